@@ -1,0 +1,95 @@
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ResourceFolders {
+    std::vector<std::string> folders;
+};
+
+bool StaysInside(std::string_view path) {
+    if (path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
+    return std::ranges::count(Split(path, '/'), "..") == 0;
+}
+
+std::string Dotted(std::string_view extension) {
+    return (extension.empty() || extension.starts_with('.') ? "" : ".") + std::string(extension);
+}
+
+/// Collects, over all layers, the names that `nameOf` gives to the entries of a folder; it skips one with "".
+template <class NameOf>
+std::vector<std::string> ListEntries(std::string_view folder, NameOf nameOf) {
+    if (!StaysInside(folder)) return {};
+    std::set<std::string> names;
+    for (const std::string& layer : Resources::Folders()) {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(fs::path(layer) / folder, ignored)) {
+            const std::string name = nameOf(entry);
+            if (!name.empty() && !name.starts_with('.')) names.insert(name);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+void Resources::AddFolder(const std::string& folder) {
+    Slot<ResourceFolders>().folders.push_back(folder);
+}
+
+const std::vector<std::string>& Resources::Folders() {
+    return Slot<ResourceFolders>().folders;
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path, std::string_view extension) {
+    const auto file = Locate(path, extension);
+    return file ? Files::Read(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::Locate(std::string_view path, std::string_view extension) {
+    const std::string relative = std::string(path) + Dotted(extension);
+    if (!StaysInside(relative)) return std::nullopt;
+    const auto& folders = Folders();
+    for (auto layer = folders.rbegin(); layer != folders.rend(); ++layer) {
+        std::string file = *layer + "/" + relative;
+        if (Files::Exists(file)) return file;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+    return ListEntries(folder, [wanted = Dotted(extension)](const fs::directory_entry& entry) {
+        const bool matches = entry.is_regular_file() && (wanted.empty() || entry.path().extension() == wanted);
+        return matches ? entry.path().stem().string() : "";
+    });
+}
+
+std::vector<std::string> Resources::ListFolders(std::string_view folder) {
+    return ListEntries(folder, [](const fs::directory_entry& entry) {
+        return entry.is_directory() ? entry.path().filename().string() : "";
+    });
+}
+
+std::vector<std::string> Resources::ListTree(std::string_view folder, std::string_view extension) {
+    const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::vector<std::string> paths;
+    for (const std::string& name : List(folder, extension)) paths.push_back(prefix + name);
+    for (const std::string& name : ListFolders(folder)) {
+        const auto below = ListTree(prefix + name, extension);
+        paths.insert(paths.end(), below.begin(), below.end());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace engine

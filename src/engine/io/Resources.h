@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The game's content: a stack of folders in which a later one hides an earlier one file by file. A resource path
+/// uses "/", has no extension and cannot leave the folders. An extension may be given with or without its dot.
+class Resources {
+public:
+    /// Lays a folder over the ones added before.
+    static void AddFolder(const std::string& folder);
+    static const std::vector<std::string>& Folders();
+
+    /// The file's bytes, or nothing when there is no such resource.
+    static std::optional<std::string> ReadText(std::string_view path, std::string_view extension);
+    /// The file that serves a resource.
+    static std::optional<std::string> Locate(std::string_view path, std::string_view extension);
+    static bool Exists(std::string_view path, std::string_view extension) {
+        return Locate(path, extension).has_value();
+    }
+
+    /// The names (no folder, no extension) of the files directly in `folder`, sorted, each once. An empty
+    /// `extension` takes every file.
+    static std::vector<std::string> List(std::string_view folder, std::string_view extension = {});
+    /// The names of the folders directly in `folder`, sorted, each once.
+    static std::vector<std::string> ListFolders(std::string_view folder);
+    /// The full resource paths of the files in `folder` and all folders below it, sorted.
+    static std::vector<std::string> ListTree(std::string_view folder, std::string_view extension = {});
+};
+
+}  // namespace engine

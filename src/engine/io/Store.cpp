@@ -1,0 +1,242 @@
+#include "engine/io/Store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Entries = std::map<std::string, std::string, std::less<>>;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// True when the file is at fault (a plain SQL error means it holds another schema), not the disk or its rights.
+    bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+/// One SQLite connection. Every failure is a `DatabaseError`.
+class Database {
+public:
+    explicit Database(const std::string& file) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        Check(code);
+        if (sqlite3_db_readonly(opened, "main")) throw DatabaseError(SQLITE_READONLY, "the file is read-only");
+    }
+
+    /// Runs one statement and answers its rows.
+    std::vector<std::vector<std::string>> Run(const char* sql, std::initializer_list<std::string_view> values = {}) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+        int parameter = 0;
+        for (const std::string_view value : values) {
+            Check(sqlite3_bind_text64(prepared, ++parameter, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        std::vector<std::vector<std::string>> rows;
+        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(prepared, column));
+                row.emplace_back(bytes ? bytes : "", sqlite3_column_bytes(prepared, column));
+            }
+        }
+        return rows;
+    }
+
+    /// Harmless when SQLite has already rolled the transaction back by itself.
+    void RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+private:
+    int Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        throw DatabaseError(code, sqlite3_errmsg(connection.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+};
+
+/// Keeps a second copy of the game off a save folder. The system lifts the lock however the process ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : descriptor(open((folder + "/save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) {
+            throw std::runtime_error(Format("cannot write to the save folder {0}: {1}", folder, std::strerror(errno)));
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            close(descriptor);
+            throw std::runtime_error("another copy of the game is using the save in " + folder);
+        }
+    }
+    ~FolderLock() { close(descriptor); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor;
+};
+
+struct StoreState {
+    std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<Database> database;
+    std::string folder;
+    std::string damagedSavePath;
+    std::string writeError;
+    Entries entries;
+    std::set<std::string> changedKeys;
+};
+
+StoreState& State() {
+    return Slot<StoreState>();
+}
+
+void Load(const std::string& file) {
+    auto database = std::make_unique<Database>(file);
+    // Reading comes first, so that nothing is written to a file that turns out to be damaged.
+    if (database->Run("PRAGMA integrity_check(1)").at(0).at(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "damaged");
+    Entries entries;
+    if (!database->Run("SELECT name FROM sqlite_master").empty()) {
+        for (auto& row : database->Run("SELECT key, value FROM entries")) entries[row[0]] = std::move(row[1]);
+    }
+    database->Run("PRAGMA journal_mode=WAL");
+    database->Run("PRAGMA synchronous=FULL");
+    database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    State().entries = std::move(entries);
+    State().changedKeys.clear();
+    State().database = std::move(database);
+}
+
+std::string MoveAside(const std::string& file) {
+    std::string aside = file + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = Format("{0}.damaged-{1}", file, number);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file + suffix)) fs::rename(file + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+}  // namespace
+
+void Store::Open(const std::string& folder) {
+    auto& state = State();
+    state = {};
+    // A folder that cannot be made shows up, with its reason, when the lock is taken.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    state.lock = std::make_unique<FolderLock>(folder);
+    const std::string file = folder + "/save.db";
+    try {
+        try {
+            Load(file);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+            state.damagedSavePath = MoveAside(file);
+            Load(file);
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(Format("cannot open the save {0}: {1}", file, error.what()));
+    }
+    state.folder = folder;
+}
+
+const std::string& Store::Folder() {
+    return State().folder;
+}
+
+const std::string& Store::DamagedSavePath() {
+    return State().damagedSavePath;
+}
+
+std::string Store::GetString(std::string_view key, std::string_view fallback) {
+    const auto& entries = State().entries;
+    const auto found = entries.find(key);
+    return found == entries.end() ? std::string(fallback) : found->second;
+}
+
+int Store::GetInt(std::string_view key, int fallback) {
+    return ParseInt(GetString(key)).value_or(fallback);
+}
+
+void Store::SetString(std::string_view key, std::string_view value) {
+    auto& state = State();
+    const auto [entry, isNew] = state.entries.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
+    state.changedKeys.insert(entry->first);
+}
+
+void Store::SetInt(std::string_view key, int value) {
+    SetString(key, ToText(value));
+}
+
+bool Store::HasKey(std::string_view key) {
+    return State().entries.contains(key);
+}
+
+void Store::DeleteKey(std::string_view key) {
+    auto& state = State();
+    if (state.entries.erase(std::string(key))) state.changedKeys.emplace(key);
+}
+
+void Store::DeleteAll() {
+    for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+std::vector<std::string> Store::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : State().entries) keys.push_back(key);
+    return keys;
+}
+
+bool Store::Flush() {
+    auto& state = State();
+    if (!state.database || state.changedKeys.empty()) return true;
+    try {
+        state.database->Run("BEGIN IMMEDIATE");
+        for (const std::string& key : state.changedKeys) {
+            if (const auto found = state.entries.find(key); found != state.entries.end()) {
+                state.database->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, found->second});
+            } else {
+                state.database->Run("DELETE FROM entries WHERE key = ?", {key});
+            }
+        }
+        state.database->Run("COMMIT");
+    } catch (const DatabaseError& error) {
+        state.database->RollBack();
+        // The game flushes after every write; one line for a run of failures is enough.
+        if (std::exchange(state.writeError, error.what()).empty()) {
+            Log::Error(Format("cannot write the save in {0}: {1}", state.folder, error.what()));
+        }
+        return false;
+    }
+    state.changedKeys.clear();
+    state.writeError.clear();
+    return true;
+}
+
+const std::string& Store::WriteError() {
+    return State().writeError;
+}
+
+}  // namespace engine

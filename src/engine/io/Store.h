@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The persistent key-value store: one SQLite table in the save folder, read whole when it opens. Changes are seen
+/// at once and reach the disk with the next `Flush`. Until `Open` the store lives in memory only.
+class Store {
+public:
+    /// Throws `std::runtime_error`, with one line fit for the player, when the folder cannot be written or another
+    /// running copy holds it. A file that is not a sound database is moved aside and the store starts empty.
+    static void Open(const std::string& folder);
+    /// The folder for persistent data; empty until `Open`.
+    static const std::string& Folder();
+    /// Where `Open` moved a damaged save, else empty.
+    static const std::string& DamagedSavePath();
+
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// Answers the fall-back also for a text that is not a whole number.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    /// Sorted.
+    static std::vector<std::string> Keys();
+
+    /// Commits all changes as one; they are durable when it answers true. After a failure, which is logged, the
+    /// earlier save stands and the changes stay pending for the next flush.
+    static bool Flush();
+    /// Why the last flush failed; empty when it succeeded.
+    static const std::string& WriteError();
+};
+
+}  // namespace engine
