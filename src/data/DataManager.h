@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "data/ItemID.h"
+#include "data/pay/UPayItem.h"
+#include "data/records/UDataUtils.h"
+
+namespace engine {
+class Component;
+}
+struct UPayResult;
+
+/// The page that starts a purchase, for the analytics record.
+enum class BuyPageId {
+    OnTop = -1,  ///< Whichever page is on top now.
+    shopUI = 1,
+    RoleUI = 4,
+    MenuUI = 5,
+    BuyUI = 6,
+    LevelInfoUI = 7,
+    LevelUp = 8,
+    FailUI = 9,
+    ActivityFailUI = 10,
+    NoviceGiftUI = 11,
+    SuperMirtUI = 12,
+};
+
+/// The front door of the game data. It builds the query managers, keeps the item store (a saved count and a saved
+/// level for any record id, with neither cap nor floor), and runs the screens' purchases.
+class DataManager {
+public:
+    static constexpr const char* KEY_LEVEL = "DataManagerL";
+    static constexpr const char* KEY_COUNT = "DataManagerC";
+    static constexpr const char* KEY_EXP = "DataManagerE";
+
+    static void Init();
+
+    /// Calls `callback` with the id after every write of a count or level, until `owner` unsubscribes or is
+    /// destroyed. An owner has one subscription: a second one replaces the first.
+    static void addListener(engine::Component* owner, std::function<void(int id)> callback);
+    static void removeListener(engine::Component* owner);
+    static void sendListener(RecordId id);
+
+    /// The saved level, or `level` when none is saved.
+    static int getLevel(RecordId id, int level = 1);
+    static void setLevel(RecordId id, int level);
+    static void addLevel(RecordId id, int level);
+
+    static int getCount(RecordId id);
+    static void setCount(RecordId id, int count);
+    static void addCount(RecordId id, int count);
+    /// Takes `count` away; false, and nothing changes, when there is less than that.
+    static bool useCount(RecordId id, int count);
+    /// Whether a role or item is owned.
+    static bool isGet(RecordId id);
+
+    static UDataType getType(const UDataBase* data);
+    static UDataType getTypeByID(int id);
+
+    static bool IsAndroid();
+    static bool isIOS();
+    static bool isQJ();
+
+    /// What a price look-up asks for: `buyCount` for a purchase, the next level for an upgrade. Throws otherwise.
+    static int getPayParam(RecordId data, UDealPayReason reason, int buyCount);
+    /// The price record for buying `buyCount` or for the next level; null when there is none.
+    static const UPayItem* getPayItem(RecordId data, UDealPayReason reason, int buyCount = 1);
+    static const UPayItem* getPayItemCustom(RecordId data, UDealPayReason reason, int countOrLevel);
+
+    /// Pays that price record and grants its rewards. `action` (which may be empty) hears whether it worked before
+    /// the call returns. A refused purchase takes nothing and shows nothing.
+    static void dealPay(RecordId data, UDealPayReason reason, std::function<void(bool paid)> action, BuyPageId pageID,
+                        int buyCount = 1);
+    static void dealPayCustom(RecordId data, UDealPayReason reason, int countOrLevel,
+                              std::function<void(bool paid)> action, BuyPageId pageID);
+    static void SaveQickUpgradeId(int id);
+
+private:
+    static void callback_dealPay(const UPayResult& result, const std::function<void(bool paid)>& action);
+};

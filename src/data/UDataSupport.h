@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+/// The only door from the purchase logic and the platform services to the game's data. Constructing a bridge
+/// installs it as `Instance`.
+class UDataSupport {
+public:
+    /// The installed bridge; null while there is none.
+    static UDataSupport* Instance();
+
+    UDataSupport(const UDataSupport&) = delete;
+    UDataSupport& operator=(const UDataSupport&) = delete;
+    virtual ~UDataSupport();
+
+    /// Fast-forwards the player's progress to a level number. It only ever raises progress.
+    virtual void OpenLevel(int levelTo) = 0;
+    /// The highest level number entered.
+    virtual int PassedGameLevel() const = 0;
+    virtual int CurrentGameLevel() const = 0;
+    virtual bool IsGaming() const = 0;
+    virtual std::string GetPakcageData() const = 0;
+    virtual int GetItemLevel(int itemId) const = 0;
+    /// Sets the level, unless that would lower it.
+    virtual void UpgradeItemLevel(int itemId, int levelUp) = 0;
+    virtual int GetItemCount(int itemId) const = 0;
+    virtual void AddItemCount(int itemId, int addCount) = 0;
+    /// False, and nothing changes, when there is less than `useCount`.
+    virtual bool UseItemCount(int itemId, int useCount) = 0;
+    /// The empty text for an unknown id.
+    virtual std::string GetItemName(int itemId) const = 0;
+
+    int CoinCount() const;
+    void AddCoin(int count);
+    bool UseCoin(int count);
+    int DiamondCount() const;
+    void AddDiamond(int count);
+    bool UseDiamond(int count);
+
+protected:
+    UDataSupport();
+};
+
+/// Static shortcuts to the installed bridge. They throw while there is none.
+class UInnerDataManager {
+public:
+    static void OpenLevel(int levelTo);
+    static int MaxLevel();
+    static int CurrentLevel();
+    static bool IsGaming();
+    static std::string PakcageData();
+    static int GetItemLevel(int itemId);
+    static void UpgradeItemLevel(int itemId, int levelUp);
+    static int GetItemCount(int itemId);
+    static std::string GetItemName(int itemId);
+    /// Adds, or takes a negative change away; false when there is too little to take.
+    static bool ChangeItemCount(int itemId, int changedCount);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/pay/UPayItem.h"
+
+/// One priced item.
+struct UPayConfigItem {
+    /// Parses `content` into `datas` and sorts them.
+    void Init();
+
+    int itemId = 0;
+    std::string content;  ///< Price records joined by "|".
+    std::vector<UPayItem> datas;
+};
+
+struct UPayConfigs {
+    std::vector<UPayConfigItem> items;
+};
+
+/// The price table. It is empty until `Initialize` has run, and read-only afterwards.
+class UPaymentConfigManager {
+public:
+    static constexpr const char* CFG_NAME = "UDatapayConfig";
+
+    /// Loads the channel's table, else the build's, else the plain one. Without a valid table it logs an error.
+    static void Initialize();
+    /// Nothing when the text is not a JSON object.
+    static std::optional<UPayConfigs> Parse(const std::string& content);
+
+    static const UPayConfigItem* GetPayConfig(int itemId);
+    /// The first record of that kind with at least `count` (exactly `count` with `forceMath`), or null. Coins and
+    /// diamonds fall back on their largest record.
+    static const UPayItem* GetPayConfigItem(int itemId, int count, UDealPayReason reason, bool forceMath = false);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/UDataBase.h"
+
+/// An item or a currency. Ids form two runs without gaps: from 1, and from the first id above 100.
+class UDataItem : public UDataBase {
+public:
+    UDATA_TABLE(UDataItem, -100, 999);
+
+    UDATA_COLUMN(std::string, describe, 描述);
+    UDATA_COLUMN(std::string, icon, 图标);
+    UDATA_COLUMN(bool, canBeUsed, 可否使用);
+    UDATA_COLUMN(float, sellPrice, 出售价格);
+    UDATA_COLUMN(int, pileAmount, 堆叠数量);
+    UDATA_COLUMN(int, value, 数值);
+    UDATA_COLUMN(int, shopId, 商店ID);
+};

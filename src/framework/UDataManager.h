@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "framework/UDataBase.h"
+
+/// Loads the design tables ("CFG/<record class>") on first use and answers queries on them. A table that fails to
+/// load is logged and left out. Records never change and live as long as the application.
+class UDataManager {
+public:
+    /// Loads every table. Queries do this by themselves; a second call only logs an error.
+    static void Initialize();
+
+    /// Loads one table from its text, replacing one of the same name. A name that is no record class is ignored.
+    /// Throws when the text is not a valid table.
+    static void ParseConfig(const std::string& name, const std::string& text);
+
+    /// The rows of T's table whose column `fieldName` reads exactly `value`; all rows when `fieldName` is empty.
+    template <class T>
+    static std::vector<const T*> Find(const std::string& fieldName = {}, std::string_view value = {}) {
+        std::vector<const T*> found;
+        for (const UDataBase* row : Rows(T::TableName)) {
+            if (fieldName.empty() || row->CheckProperty(fieldName, value)) found.push_back(static_cast<const T*>(row));
+        }
+        return found;
+    }
+
+    /// The first record of any table with that id, or null.
+    static const UDataBase* GetValueById(int id);
+
+    /// The record with that id in T's table, or else in the first table of a class derived from T; null for none.
+    template <class T>
+    static const T* GetValueById(int id) {
+        const char* tableName = "";
+        if constexpr (requires { T::TableName; }) tableName = T::TableName;
+        const auto derives = [](const UDataBase& row) { return dynamic_cast<const T*>(&row) != nullptr; };
+        return static_cast<const T*>(FindRow(tableName, typeid(T), derives, id));
+    }
+
+private:
+    static std::vector<const UDataBase*> Rows(std::string_view tableName);
+    static const UDataBase* FindRow(std::string_view tableName, std::type_index type, bool (*derives)(const UDataBase&),
+                                    int id);
+};
