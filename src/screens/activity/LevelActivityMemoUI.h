@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/screen/UPanelBase.h"
+
+/// The invitation that introduces the activity.
+class LevelActivityMemoUI : public UPanelBase<LevelActivityMemoUI> {
+public:
+    static constexpr const char* C_NAME = "LevelActivityMemoUI";
+    static void Describe(engine::Type<LevelActivityMemoUI>& type);
+
+    static void Show();
+
+    void _Awake() override;
+
+private:
+    void OnBackClick();
+
+    engine::Ref<engine::Node> animTr;
+    bool isAnim = true;  ///< The memo is growing or shrinking and cannot be closed.
+};
