@@ -5,10 +5,8 @@
 #include "data/ItemID.h"
 #include "data/pay/UPayItem.h"
 #include "data/records/UDataUtils.h"
+#include "engine/core/Ref.h"
 
-namespace engine {
-class Component;
-}
 struct UPayResult;
 
 /// The page that starts a purchase, for the analytics record.
@@ -38,8 +36,8 @@ public:
 
     /// Calls `callback` with the id after every write of a count or level, until `owner` unsubscribes or is
     /// destroyed. An owner has one subscription: a second one replaces the first.
-    static void addListener(engine::Component* owner, std::function<void(int id)> callback);
-    static void removeListener(engine::Component* owner);
+    static void addListener(engine::Owner owner, std::function<void(int id)> callback);
+    static void removeListener(engine::Owner owner);
     static void sendListener(RecordId id);
 
     /// The saved level, or `level` when none is saved.

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "toolkit/KelvoInstanceEasy.h"
 
 namespace engine {
@@ -29,6 +30,6 @@ public:
     void InitWinImg(engine::Image& winImg, const UDataLevel& uLevel) const;
 
     /// 1 on a 16:9 screen, more on a wider one.
-    float GetSceneScale() const;
-    SceneRate GetSceneRate() const;
+    float GetSceneScale(engine::Vec2 screen = {engine::CanvasWidth, engine::CanvasHeight}) const;
+    SceneRate GetSceneRate(engine::Vec2 screen = {engine::CanvasWidth, engine::CanvasHeight}) const;
 };

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
+
 /// The only door from the purchase logic and the platform services to the game's data. Constructing a bridge
 /// installs it as `Instance`.
-class UDataSupport {
+class UDataSupport : public engine::Object {
 public:
     /// The installed bridge; null while there is none.
     static UDataSupport* Instance();
-
-    UDataSupport(const UDataSupport&) = delete;
-    UDataSupport& operator=(const UDataSupport&) = delete;
-    virtual ~UDataSupport();
 
     /// Fast-forwards the player's progress to a level number. It only ever raises progress.
     virtual void OpenLevel(int levelTo) = 0;

@@ -1,0 +1,97 @@
+#include "data/UDataSupport.h"
+
+#include <stdexcept>
+
+#include "data/ItemID.h"
+#include "engine/core/Slots.h"
+
+namespace {
+
+constexpr int kCoin = static_cast<int>(CurrentType::Coin);
+constexpr int kDiamond = static_cast<int>(CurrentType::Diamond);
+
+struct InstalledBridge {
+    engine::Ref<UDataSupport> bridge;
+};
+
+UDataSupport& Bridge() {
+    UDataSupport* bridge = UDataSupport::Instance();
+    if (!bridge) throw std::logic_error("no data bridge is installed");
+    return *bridge;
+}
+
+}  // namespace
+
+UDataSupport* UDataSupport::Instance() {
+    return engine::Slot<InstalledBridge>().bridge.Get();
+}
+
+UDataSupport::UDataSupport() {
+    engine::Slot<InstalledBridge>().bridge = this;
+}
+
+int UDataSupport::CoinCount() const {
+    return GetItemCount(kCoin);
+}
+
+void UDataSupport::AddCoin(int count) {
+    AddItemCount(kCoin, count);
+}
+
+bool UDataSupport::UseCoin(int count) {
+    return UseItemCount(kCoin, count);
+}
+
+int UDataSupport::DiamondCount() const {
+    return GetItemCount(kDiamond);
+}
+
+void UDataSupport::AddDiamond(int count) {
+    AddItemCount(kDiamond, count);
+}
+
+bool UDataSupport::UseDiamond(int count) {
+    return UseItemCount(kDiamond, count);
+}
+
+void UInnerDataManager::OpenLevel(int levelTo) {
+    Bridge().OpenLevel(levelTo);
+}
+
+int UInnerDataManager::MaxLevel() {
+    return Bridge().PassedGameLevel();
+}
+
+int UInnerDataManager::CurrentLevel() {
+    return Bridge().CurrentGameLevel();
+}
+
+bool UInnerDataManager::IsGaming() {
+    return Bridge().IsGaming();
+}
+
+std::string UInnerDataManager::PakcageData() {
+    return Bridge().GetPakcageData();
+}
+
+int UInnerDataManager::GetItemLevel(int itemId) {
+    return Bridge().GetItemLevel(itemId);
+}
+
+void UInnerDataManager::UpgradeItemLevel(int itemId, int levelUp) {
+    Bridge().UpgradeItemLevel(itemId, levelUp);
+}
+
+int UInnerDataManager::GetItemCount(int itemId) {
+    return Bridge().GetItemCount(itemId);
+}
+
+std::string UInnerDataManager::GetItemName(int itemId) {
+    return Bridge().GetItemName(itemId);
+}
+
+bool UInnerDataManager::ChangeItemCount(int itemId, int changedCount) {
+    if (changedCount < 0) return Bridge().UseItemCount(itemId, -changedCount);
+    Bridge().AddItemCount(itemId, changedCount);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Text;
+}
+
+/// Counts down, once a second and in every scene, to the next point of stamina and to the end of unlimited stamina.
+/// A screen may bind labels to both countdowns; they count as unbound once it is destroyed.
+class PowerTimeManager : public engine::Component {
+public:
+    /// The first one created; null until then.
+    static engine::Ref<PowerTimeManager> instance();
+
+    /// Starts the refill countdown at `time` seconds. One that is running keeps its seconds.
+    void SetStartTime(int time);
+    /// Binds the refill label and starts the countdown. `onPowerAdd` is called when stamina changes, for as long as
+    /// the label lives.
+    void SetShowText(engine::Ref<engine::Text> txt, engine::Action onPowerAdd);
+    /// Binds and shows the label of the unlimited countdown, and starts that at `allTime` seconds.
+    void SetInfinitePower(engine::Ref<engine::Text> txt, int allTime);
+    void AddInfinitePower(int second);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void CountUnlimitedSecond();
+    void CountRefillSecond();
+    void NotifyPowerChanged() const;
+
+    bool isOpenDownTime = false;
+    int startTime = 0;      // Seconds to the next point.
+    float initTime = 0.0f;  // Time gathered towards the next of them.
+    engine::Ref<engine::Text> showTxt;
+    engine::Action OnAddPower;
+
+    bool openDownTime = false;
+    int endlessTime = 0;    // Seconds of unlimited stamina left.
+    float starTime = 0.0f;  // Time gathered towards the next of them.
+    engine::Ref<engine::Text> timeText;
+};

@@ -1,0 +1,68 @@
+#include "framework/UDataBase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/Strings.h"
+
+namespace {
+
+// Filled before main by the record classes themselves and constant from then on.
+std::map<std::string_view, UDataBase::Factory>& Classes() {
+    static std::map<std::string_view, UDataBase::Factory> classes;
+    return classes;
+}
+
+}  // namespace
+
+void UDataBase::AddClass(const char* className, Factory factory) {
+    Classes().emplace(className, factory);
+}
+
+UDataBase::Factory UDataBase::FindClass(std::string_view className) {
+    const auto found = Classes().find(className);
+    return found == Classes().end() ? nullptr : found->second;
+}
+
+std::vector<int> UDataBase::ParseToIntArray(std::string_view data) {
+    std::vector<int> numbers;
+    for (const std::string& part : engine::Split(data, ',')) numbers.push_back(engine::ParseInt(part).value_or(0));
+    return numbers;
+}
+
+void UDataBase::InitValues() {
+    for (const Column& column : columns) {
+        const std::string key(column.key);
+        std::visit(
+            [&]<class M>(M member) {
+                if constexpr (std::is_same_v<M, ListMember>) {
+                    const std::optional<std::string>& raw = this->*member.raw;
+                    if (!raw) throw std::invalid_argument("the list \"" + key + "\" is missing");
+                    this->*member.list = ParseToIntArray(*raw);
+                    AddValue("_s_" + key, *raw);
+                } else {
+                    AddValue(key, engine::ToText(this->*member));
+                }
+            },
+            column.member);
+    }
+}
+
+void UDataBase::AddValue(const std::string& key, std::string value) {
+    Values[key] = std::move(value);
+}
+
+bool UDataBase::CheckProperty(const std::string& propertyName, std::string_view value) const {
+    const auto found = Values.find(propertyName);
+    return found != Values.end() && found->second == value;
+}
+
+const UDataBase::Column* UDataBase::FindColumn(std::string_view key) const {
+    const auto found = std::ranges::find(columns, key, &Column::key);
+    return found == columns.end() ? nullptr : &*found;
+}
+
+void UDataBase::AddColumn(Column column) {
+    std::erase_if(columns, [&](const Column& other) { return other.key == column.key; });
+    columns.push_back(column);
+}

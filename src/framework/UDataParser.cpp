@@ -1,0 +1,82 @@
+#include "framework/UDataParser.h"
+
+#include <stdexcept>
+
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+
+namespace {
+
+std::string CellText(const engine::Json& cell) {
+    if (cell.IsNull()) throw std::invalid_argument("null is not a value");
+    if (cell.IsBool()) return engine::ToText(cell.AsBool());
+    if (cell.IsNumber() && !cell.IsInt()) return engine::ToText(cell.AsDouble());
+    return cell.ToString();
+}
+
+struct CellWriter {
+    void operator()(int UDataBase::*member) const { item.*member = engine::ToInt(text); }
+    void operator()(float UDataBase::*member) const { item.*member = engine::ToFloat(text); }
+    void operator()(bool UDataBase::*member) const { item.*member = engine::ToInt(text) == 1; }
+    void operator()(std::string UDataBase::*member) const { item.*member = text; }
+    void operator()(UDataBase::ListMember member) const { item.*member.raw = text; }
+
+    UDataBase& item;
+    const std::string& text;
+};
+
+void SetCell(UDataBase& item, const std::string& key, const std::string& text) {
+    const UDataBase::Column* column = item.FindColumn(key);
+    const bool isRaw = column && std::holds_alternative<UDataBase::ListMember>(column->member);
+    const std::vector<std::string> parts = isRaw ? std::vector{text} : engine::Split(text, '&');
+    UDataParser::SetFieldValue(key, item, parts[0]);
+    if (parts.size() > 1) UDataParser::SetFieldValue(key + "Inc", item, parts[1]);
+}
+
+}  // namespace
+
+IUDataParser& UDataParser::Init(UDataBase::Factory factory, std::string text) {
+    type = factory;
+    data = std::move(text);
+    LoadConfig();
+    return *this;
+}
+
+void UDataParser::LoadConfig() {
+    if (data.empty()) return;
+    std::string error;
+    const std::optional<engine::Json> rows = engine::Json::Parse(data, &error);
+    if (!rows) throw std::invalid_argument(error);
+    if (!rows->IsArray()) throw std::invalid_argument("a table is an array of rows");
+    for (const engine::Json& row : rows->Items()) {
+        try {
+            Add(Parse(row));
+        } catch (const std::exception&) {
+            std::throw_with_nested(std::invalid_argument(engine::Format("row {0}", datas.size() + 1)));
+        }
+    }
+}
+
+std::unique_ptr<UDataBase> UDataParser::Parse(const engine::Json& values) const {
+    if (!values.IsObject()) throw std::invalid_argument("a row is an object");
+    std::unique_ptr<UDataBase> item = type();
+    for (const auto& [key, cell] : values.Members()) {
+        try {
+            SetCell(*item, key, CellText(cell));
+        } catch (const std::exception&) {
+            std::throw_with_nested(std::invalid_argument("column \"" + key + "\""));
+        }
+    }
+    item->InitValues();
+    return item;
+}
+
+void UDataParser::Add(std::unique_ptr<UDataBase> item) {
+    datas.push_back(std::move(item));
+}
+
+bool UDataParser::SetFieldValue(const std::string& fieldName, UDataBase& item, const std::string& value) {
+    const UDataBase::Column* column = item.FindColumn(fieldName);
+    if (column) std::visit(CellWriter{item, value}, column->member);
+    return column != nullptr;
+}
