@@ -1,0 +1,108 @@
+#include "engine/draw/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kMaxSide = 4096;
+constexpr std::size_t kSpriteBudget = 256 << 20;
+constexpr int kPageSide = 1024;
+constexpr std::size_t kMaxPages = 16;
+/// Keeps filtering from reading the next glyph.
+constexpr int kGlyphGap = 2;
+
+}  // namespace
+
+void TextureCache::Destroy::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+const TextureCache::Region& TextureCache::ForSprite(const Sprite& sprite, int step, bool grey) {
+    const auto [found, isNew] = sprites.try_emplace({&sprite.Svg(), step, grey});
+    SpriteEntry& entry = found->second;
+    entry.lastUsed = frame;
+    if (!isNew) return entry.region;
+
+    entry.sprite = sprite;
+    const Vec2 size = sprite.Size();
+    const float wanted = std::min(std::exp2(static_cast<float>(step) / 4), kMaxSide / std::max(size.x, size.y));
+    const Vec2 pixels{std::ceil(size.x * wanted), std::ceil(size.y * wanted)};
+    Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (bitmap.Empty()) return entry.region;
+    bitmap.BleedColors();
+    if (grey) bitmap.MakeGrey();
+    entry.texture = Upload(bitmap);
+    // The picture keeps its proportions, so it may stop short of the bitmap's last row or column.
+    const Vec2 covered = size * std::min(pixels.x / size.x, pixels.y / size.y);
+    entry.region = {entry.texture.get(),
+                    {0, 0, std::min(1.0f, covered.x / static_cast<float>(bitmap.width)),
+                     std::min(1.0f, covered.y / static_cast<float>(bitmap.height))}};
+    entry.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    spriteBytes += entry.bytes;
+    return entry.region;
+}
+
+const TextureCache::Glyph& TextureCache::ForGlyph(char32_t code, FontStyle style, int pixelSize, int outline) {
+    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 |
+                              static_cast<std::uint64_t>(outline) << 1 | static_cast<std::uint64_t>(style);
+    const auto [found, isNew] = glyphs.try_emplace(key);
+    if (isNew) {
+        const Fonts::Glyph made = Fonts::Shared().Render(code, style, pixelSize, outline);
+        const auto width = static_cast<float>(made.bitmap.width);
+        const auto height = static_cast<float>(made.bitmap.height);
+        // With a clear pixel all round, so that the edges are filtered like the rest.
+        found->second = {AddToPage(made.bitmap), {made.left - 1, made.top - height - 1, width + 2, height + 2}};
+    }
+    return found->second;
+}
+
+void TextureCache::BeginFrame() {
+    if (spriteBytes > kSpriteBudget) {
+        std::erase_if(sprites, [&](const auto& entry) {
+            const bool stale = entry.second.lastUsed != frame;
+            if (stale) spriteBytes -= entry.second.bytes;
+            return stale;
+        });
+    }
+    if (pages.size() > kMaxPages) {
+        glyphs.clear();
+        pages.clear();
+    }
+    ++frame;
+}
+
+TextureCache::Texture TextureCache::Upload(const Bitmap& bitmap) {
+    Texture texture(
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (texture) {
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+TextureCache::Region TextureCache::AddToPage(const Bitmap& bitmap) {
+    const int width = bitmap.width + 2 * kGlyphGap;
+    const int height = bitmap.height + 2 * kGlyphGap;
+    if (bitmap.Empty() || std::max(width, height) > kPageSide) return {};
+    if (rowX + width > kPageSide) {
+        rowY += rowHeight;
+        rowX = rowHeight = 0;
+    }
+    if (pages.empty() || rowY + height > kPageSide) {
+        pages.push_back(Upload(Bitmap(kPageSide, kPageSide)));
+        rowX = rowY = rowHeight = 0;
+    }
+    const SDL_Rect place{rowX + kGlyphGap, rowY + kGlyphGap, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(pages.back().get(), &place, bitmap.pixels.data(), bitmap.width * 4);
+    rowX += width;
+    rowHeight = std::max(rowHeight, height);
+    const auto share = [](int pixels) { return static_cast<float>(pixels) / kPageSide; };
+    return {pages.back().get(), {share(place.x - 1), share(place.y - 1), share(place.w + 2), share(place.h + 2)}};
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Model;
+
+/// The active scene, flattened from back to front. Drawing and the hit test both read it, so they cannot disagree.
+/// It points into the scene: use it before any game code runs.
+class DrawList {
+public:
+    /// What a node inherits from its ancestors.
+    struct Context {
+        Affine toCanvas;
+        Rect clip{-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight};
+        Color tint;
+        int band = 0;
+        int sortingOrder = 0;
+        bool blocksRaycasts = true;
+        const Model* model = nullptr;
+    };
+
+    /// A node's drawable or, where `drawable` is null, its rectangle that takes taps.
+    struct Item {
+        Node* node;
+        Drawable* drawable;
+        Context context;
+    };
+
+    static DrawList Collect();
+
+    const std::vector<Item>& Items() const { return items; }
+    void Paint(Painter& painter) const;
+    /// The topmost node that takes taps at a canvas point, or null.
+    Ref<Node> Hit(Vec2 point) const;
+
+private:
+    void Visit(Node& node, Context context);
+    void PaintModelsBehind(const Item& cover, Painter& painter) const;
+
+    std::vector<Item> items;
+};
+
+}  // namespace engine
