@@ -239,6 +239,12 @@ public:
         return Field(std::move(name), member);
     }
 
+    /// Makes a field or setting that is declared elsewhere the main one.
+    Type& Main(std::string name) {
+        info.mainField = std::move(name);
+        return *this;
+    }
+
     /// A template key that is no member of its own; `read` sets whatever it stands for. Copies skip it.
     Type& Setting(std::string name, void (*read)(T&, const Json&, const Binder&)) {
         info.fields.push_back(

@@ -60,7 +60,8 @@ protected:
     bool Accepts(const PointerEvent& event) const;
 
 private:
-    bool pressed = false;
+    /// The activation in which it was pressed: a control hidden in mid-press hears of no release.
+    std::optional<int> pressedIn;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
     Event<std::string> onEndEdit;
 
 private:
+    void EndEdit();
     void ShowValue();
 
     std::string text;

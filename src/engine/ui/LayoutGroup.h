@@ -45,7 +45,7 @@ public:
 private:
     struct Place {
         Handle child;
-        Rect cell;
+        Vec2 position;
         bool operator==(const Place&) const = default;
     };
 

@@ -16,8 +16,9 @@ public:
     /// Replaces the shared materials by copies that only this renderer uses, the first time it is called.
     const std::vector<std::shared_ptr<Material>>& OwnMaterials();
 
+    int OrderOnNode() const override { return sortingOrder; }
+
     std::vector<std::shared_ptr<Material>> sharedMaterials;
-    /// Orders the renderers of one node among themselves.
     int sortingOrder = 0;
 
 private:
@@ -27,6 +28,8 @@ private:
 /// Its materials over the node's rectangle; a node without a size is a 1 x 1 square, to be scaled.
 class Quad : public MaterialRenderer {
 public:
+    static void Describe(Type<Quad>& type);
+
     void Draw(Painter& painter) override;
 };
 

@@ -46,7 +46,6 @@ private:
     Vec2 MeasuredPosition() const;
     void SetPosition(float Vec2::*axis, float position);
     void MoveBy(Vec2 distance);
-    void Report();
 
     bool dragging = false;
     Vec2 draggedThisFrame;

@@ -26,6 +26,7 @@ public:
     virtual void SetVerticesDirty();
     void Draw(Painter& painter) override;
     void OnBound() override;
+    void OnCloned(const Component& source) override;
 
     TextStyle style;
     /// Width of the outline; 0 for none.

@@ -1,0 +1,115 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Painter.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0.0f, std::min(a.Max().x, b.Max().x) - left),
+            std::max(0.0f, std::min(a.Max().y, b.Max().y) - bottom)};
+}
+
+void Inherit(const Component& component, DrawList::Context& context) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+        context.band = canvas->band.value_or(context.band);
+        if (canvas->overrideSorting) context.sortingOrder = canvas->sortingOrder;
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+        context.tint.a *= Clamp01(group->alpha);
+        context.blocksRaycasts = context.blocksRaycasts && group->blocksRaycasts;
+    } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
+        context.tint = context.tint * control->Tint();
+    } else if (const auto* model = dynamic_cast<const Model*>(&component)) {
+        context.model = model;
+    }
+}
+
+bool Clips(const Component& component) {
+    return dynamic_cast<const Mask*>(&component) || dynamic_cast<const ScrollView*>(&component);
+}
+
+/// A handler that is switched off hears nothing, but still shields what lies behind it.
+bool TakesTaps(const Component& component) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&component))
+        return graphic->Enabled() && graphic->TakesTaps();
+    return dynamic_cast<const PointerHandler*>(&component) || dynamic_cast<const DragHandler*>(&component);
+}
+
+void PaintItem(const DrawList::Item& item, const Rect& clip, Painter& painter) {
+    if (!item.drawable || item.context.tint.a <= 0) return;
+    painter.Place(item.context.toCanvas, clip, item.context.tint);
+    Log::Guard([&] { item.drawable->Draw(painter); });
+}
+
+}  // namespace
+
+DrawList DrawList::Collect() {
+    DrawList list;
+    for (const std::unique_ptr<Node>& root : World::Roots()) list.Visit(*root, Context());
+    std::stable_sort(list.items.begin(), list.items.end(), [](const Item& a, const Item& b) {
+        return std::pair(a.context.band, a.context.sortingOrder) < std::pair(b.context.band, b.context.sortingOrder);
+    });
+    return list;
+}
+
+void DrawList::Visit(Node& node, Context context) {
+    if (!node.ActiveSelf()) return;
+    context.toCanvas = context.toCanvas * node.LocalToParent();
+    const auto first = static_cast<std::ptrdiff_t>(items.size());
+    bool clips = false, takesTaps = false;
+    for (const std::unique_ptr<Component>& component : node.OwnedComponents()) {
+        takesTaps = takesTaps || TakesTaps(*component);
+        if (!component->Enabled()) continue;
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+            items.push_back({&node, drawable, {}});
+        } else {
+            Inherit(*component, context);
+            clips = clips || Clips(*component);
+        }
+    }
+    if (std::ssize(items) > first + 1) {
+        std::stable_sort(items.begin() + first, items.end(), [](const Item& a, const Item& b) {
+            return a.drawable->OrderOnNode() < b.drawable->OrderOnNode();
+        });
+    }
+    if (takesTaps && context.blocksRaycasts) items.push_back({&node, nullptr, {}});
+    for (auto item = items.begin() + first; item != items.end(); ++item) item->context = context;
+
+    if (clips) context.clip = Overlap(context.clip, context.toCanvas.Bounds(node.LocalRect()));
+    for (const std::unique_ptr<Node>& child : node.OwnedChildren()) Visit(*child, context);
+}
+
+void DrawList::Paint(Painter& painter) const {
+    for (const Item& item : items) {
+        PaintItem(item, item.context.clip, painter);
+        const auto* graphic = dynamic_cast<const Graphic*>(item.drawable);
+        if (graphic && graphic->showsModels && item.node->Position().z >= 0) PaintModelsBehind(item, painter);
+    }
+}
+
+void DrawList::PaintModelsBehind(const Item& cover, Painter& painter) const {
+    const Rect covered = cover.context.toCanvas.Bounds(cover.node->LocalRect());
+    for (const Item* item = items.data(); item != &cover; ++item) {
+        if (!item->context.model) continue;
+        const Rect aboveFloor{covered.x, item->context.model->floor, covered.width, CanvasHeight};
+        PaintItem(*item, Overlap(item->context.clip, Overlap(covered, aboveFloor)), painter);
+    }
+}
+
+Ref<Node> DrawList::Hit(Vec2 point) const {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->drawable || !item->context.clip.Contains(point)) continue;
+        const std::optional<Affine> toLocal = item->context.toCanvas.Inverse();
+        if (toLocal && item->node->LocalRect().Contains(toLocal->Apply(point))) return item->node;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace engine {
+
+/// The nearest node at or above `node` with a running component that is a `Handler`, or null.
+template <class Handler>
+Ref<Node> NearestHandling(Ref<Node> node) {
+    for (; node; node = node->Parent()) {
+        for (const std::unique_ptr<Component>& component : node->OwnedComponents()) {
+            if (component->IsRunning() && dynamic_cast<Handler*>(component.get())) return node;
+        }
+    }
+    return nullptr;
+}
+
+/// Follows one pointer button from its press to its release, and tells the handlers under it.
+class Pointer {
+public:
+    explicit Pointer(PointerButton button) { event.button = button; }
+
+    static void Wheel(Vec2 point, Vec2 notches);
+
+    bool IsHeld() const { return held; }
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release(Vec2 point);
+    /// Lets go without a click.
+    void Cancel();
+
+private:
+    PointerEvent event;
+    bool held = false;
+    bool onGui = false;
+    bool dragging = false;
+    Ref<Node> pressed;
+    Ref<Node> dragged;
+};
+
+}  // namespace engine
