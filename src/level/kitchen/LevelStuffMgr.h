@@ -64,15 +64,18 @@ public:
     engine::Ref<engine::Node> FoodStuffParent() const { return foodStuffParent; }
 
 private:
+    using Copier = engine::Ref<engine::Node> (LevelStuffMgr::*)(engine::Ref<engine::Node>);
+
     void InitStuff();
     void InitFoodGroup();
     std::vector<int> DrawOrder(int createNum);
-    bool OfferTo(int stuffId, const std::vector<int>& entries, StuffBindVO*& nextBindVO);
+    /// Logs a station that the layout should have had.
+    StuffBindVO* FindReceiver(int stuffId) const;
 
     void CheckFoodStuffParent();
     engine::Ref<engine::Node> InstantiateTrans(engine::Ref<engine::Node> obj);
     engine::Ref<engine::Node> InstanceStickTran(engine::Ref<engine::Node> obj);
-    engine::Ref<engine::Node> TakeCopy(Pools& pools, int id);
+    engine::Ref<engine::Node> TakeCopy(Pools& pools, int id, Copier copier);
 
     engine::Ref<engine::Node> levelTrans;
     engine::Ref<engine::Node> stuffParentTrans;

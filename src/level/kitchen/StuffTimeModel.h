@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -15,8 +14,8 @@ enum class StuffTimeModelType { MAKE = 0, FAIL = 1 };
 struct StuffColorGradual {
     static void Describe(engine::Type<StuffColorGradual>& type);
 
-    std::array<float, 4> fv4{255.0f, 184.0f, 184.0f, 255.0f};  ///< While it cooks.
-    std::array<float, 4> sv4{229.0f, 229.0f, 229.0f, 255.0f};  ///< While it is on its way to burning.
+    engine::Color fv4{255.0f, 184.0f, 184.0f, 255.0f};  ///< While it cooks.
+    engine::Color sv4{229.0f, 229.0f, 229.0f, 255.0f};  ///< While it is on its way to burning.
 };
 
 /// The make or burn timer of one slot. It sits on the timer's node, shows that node while it runs and fills its child
