@@ -24,6 +24,7 @@ public:
 /// state; a finished state stays current and keeps writing its last pose; switched off, the animator writes nothing.
 class Animator : public Component {
 public:
+    Animator();
     static void Describe(Type<Animator>& type);
 
     /// Enters a state, from the start again if it is current. An unknown name is logged as a warning.
@@ -73,18 +74,20 @@ private:
     /// One animated property; states that have no track for it put it back to `rest`.
     struct Channel {
         Property property;
-        Color rest, shown, fadeFrom;
+        Color rest, wanted, shown, fadeFrom;
     };
 
-    int FindState(std::string_view state) const;
     void Enter(std::string_view state, float normalizedTime, float fadeSeconds);
+    void Enter(int state, float normalizedTime, float fadeSeconds);
     void WritePose();
-    bool FireEvents(float from, float to, bool includeFrom);
+    void FireEvents(float from, float to, bool includeFrom);
     template <class Call>
     void Notify(int state, Call call);
 
     std::shared_ptr<AnimatorGraph> graph;
     std::vector<Channel> channels;
+    /// For each target of the graph its channel, or -1. Two paths may lead to one property.
+    std::vector<int> channelOfTarget;
     std::vector<Behaviour> behaviours;
     std::vector<std::pair<std::string, int>> parameters;
 

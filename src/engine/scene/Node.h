@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class Remap;
 struct TypeInfo;
 
 /// Whether re-parenting keeps a node's own values or the place where it is seen.
@@ -253,7 +254,11 @@ private:
     Component& Attach(const TypeInfo& type);
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> Detach();
+    static Node& CreateDormant(std::string name, Node* parent);
+    void MoveUnder(Node* newParent);
+    Node& CopyTree(Node* copyParent, Remap& remap) const;
     void RefreshActivity();
+    static void RefreshAll(const std::vector<Ref<Component>>& affected);
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void CollectComponents(std::vector<Ref<Component>>& all) const;
     void ExpireSubtree();

@@ -55,6 +55,8 @@ struct TypeInfo {
     static const TypeInfo* Find(std::string_view name);
     /// Throws for a type that is not registered.
     static const TypeInfo& Of(const std::type_info& type);
+    /// For messages; the compiler's name if the type is not registered.
+    static std::string NameOf(const std::type_info& type);
     static bool Register(const std::type_info& type, TypeInfo info);
 
     /// `json` is an object of fields, or else the value of the main field.

@@ -1,0 +1,235 @@
+#include "engine/scene/Blueprint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Type.h"
+
+namespace engine {
+namespace {
+
+constexpr int DeepestNesting = 32;
+
+struct Cache {
+    std::map<std::string, std::optional<Json>> files;
+    std::map<std::string, Blueprint> blueprints;
+};
+
+const Json* ReadFile(const std::string& path) {
+    const auto [entry, isNew] = Slot<Cache>().files.try_emplace(path);
+    if (const std::optional<std::string> text = isNew ? Resources::ReadText(path, "json") : std::nullopt) {
+        std::string error;
+        entry->second = Json::Parse(*text, &error);
+        if (!entry->second) ReportTemplateError(path, "", error);
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+std::string Fill(std::string text, const Json& values) {
+    if (!Contains(text, "${")) return text;
+    for (const auto& [name, value] : values.Members()) text = Replace(text, "${" + name + "}", value.ToString());
+    return text;
+}
+
+/// The value that a whole text "$name" stands for.
+const Json* Parameter(const Json& json, const Json& values) {
+    return json.AsString().starts_with('$') ? values.Find(std::string_view(json.AsString()).substr(1)) : nullptr;
+}
+
+Json Substitute(const Json& json, const Json& values) {
+    if (const Json* value = Parameter(json, values)) return *value;
+    if (json.IsString()) return Fill(json.AsString(), values);
+    if (!json.IsArray() && !json.IsObject()) return json;
+    Json result = json.IsArray() ? Json::Array() : Json::Object();
+    const auto isDropped = [&](const Json& item) {
+        return Parameter(item, values) && Parameter(item, values)->IsNull();
+    };
+    for (const Json& item : json.Items()) {
+        if (!isDropped(item)) result.Push(Substitute(item, values));
+    }
+    for (const auto& [key, value] : json.Members()) {
+        if (!isDropped(value)) result.Members().emplace_back(Fill(key, values), Substitute(value, values));
+    }
+    return result;
+}
+
+/// The copies that a node with "repeat" stands for.
+std::vector<Json> Unroll(Json json) {
+    const Binder numbers(nullptr);
+    const Json repeat = json["repeat"];
+    const std::string counter = json.Has("as") ? json["as"].AsString() : "i";
+    const Vec2 step = json.Has("step") ? numbers.Read<Vec2>(json["step"]) : Vec2();
+    const int columns = json["columns"].AsInt();
+    const int count = repeat.IsArray() ? static_cast<int>(repeat.Items().size()) : numbers.Read<int>(repeat);
+    for (const char* key : {"repeat", "as", "step", "columns"}) json.Erase(key);
+
+    std::vector<Json> copies;
+    for (int i = 0; i < count; ++i) {
+        Json values = Json::Object();
+        if (repeat.IsArray()) {
+            const Json& item = repeat.Items()[i];
+            values = item.IsObject() ? item : Json::Object({{"item", item}});
+        }
+        Json& copy = copies.emplace_back(Substitute(json, values.Set(counter, i + 1)));
+        if (step == Vec2()) continue;
+        const Vec2 cell(static_cast<float>(columns > 0 ? i % columns : i),
+                        static_cast<float>(columns > 0 ? i / columns : i));
+        const Vec3 pos = (copy.Has("pos") ? numbers.Read<Vec3>(copy["pos"]) : Vec3()) + step * cell;
+        copy.Set("pos", Json::Array({pos.x, pos.y, pos.z}));
+    }
+    return copies;
+}
+
+/// A node among the children of `parent`.
+struct Place {
+    Blueprint* parent;
+    std::size_t index;
+};
+
+void FindPlaces(Blueprint& from, std::string_view path, bool anywhere, std::vector<Place>& found) {
+    const std::size_t slash = path.find('/');
+    for (std::size_t i = 0; i < from.children.size(); ++i) {
+        Blueprint& child = from.children[i];
+        if (child.name == path) found.push_back({&from, i});
+        if (slash != path.npos && child.name == path.substr(0, slash)) {
+            FindPlaces(child, path.substr(slash + 1), false, found);
+        }
+        if (anywhere) FindPlaces(child, path, true, found);
+    }
+}
+
+/// Lays the nodes of one file over blueprints. A mistake costs only the key that holds it.
+class Expander {
+public:
+    Expander(std::string file, int depth) : file(std::move(file)), depth(depth) {}
+
+    void ApplyFile(Blueprint& node, const Json& json, const Json& arguments) {
+        if (!json.Has("params") && arguments.Members().empty()) return Apply(node, json);
+        Json values = json["params"];
+        for (const auto& [name, value] : arguments.Members()) {
+            if (!values.Has(name)) Binder::Fail(Format("\"{0}\" has no parameter \"{1}\"", file, name));
+            values.Set(name, value);
+        }
+        Apply(node, Substitute(json, values));
+    }
+
+private:
+    void Apply(Blueprint& node, const Json& json) {
+        if (!json.IsObject()) return ReportTemplateError(file, node.name, "a node must be an object");
+        const std::string name = json.Has("name") ? json["name"].ToString() : node.name;
+        const auto attempt = [&](const auto& step) {
+            try {
+                step();
+            } catch (const std::exception& failure) {
+                ReportTemplateError(file, name, failure.what());
+            }
+        };
+        if (json.Has("extends")) attempt([&] { Extend(node, json["extends"].AsString(), json["with"]); });
+        node.name = name;
+        for (const auto& member : json.Members()) attempt([&] { ApplyKey(node, member.first, member.second); });
+        if (json.Has("children")) attempt([&] { AddChildren(node, json["children"]); });
+        for (const auto& member : json["at"].Members()) attempt([&] { ApplyAt(node, member.first, member.second); });
+    }
+
+    void Extend(Blueprint& node, const std::string& path, const Json& arguments) const {
+        if (depth >= DeepestNesting) Binder::Fail(Format("\"{0}\" extends itself", path));
+        const Json* base = ReadFile(path);
+        if (!base) Binder::Fail(Format("no template \"{0}\" to extend", path));
+        Expander(path, depth + 1).ApplyFile(node, *base, arguments);
+    }
+
+    static void ApplyKey(Blueprint& node, const std::string& key, const Json& value) {
+        constexpr std::string_view structural[] = {"name", "extends", "with",  "params", "children",
+                                                   "at",   "remove",  "index", "note"};
+        if (std::ranges::find(structural, key) != std::end(structural)) return;
+        if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) return ApplyComponent(node, key, value);
+        // A new anchor ends an inherited margin, which would stretch the node again.
+        if (key == "anchor" && value != Json("stretch")) node.settings.Erase("margin");
+        node.settings.Erase(key);
+        node.settings.Set(key, value);
+    }
+
+    static void ApplyComponent(Blueprint& node, const std::string& key, const Json& value) {
+        const TypeInfo* type = TypeInfo::Find(key.substr(0, key.find('#')));
+        if (!type || !type->isComponent) Binder::Fail(Format("no component \"{0}\"", key));
+        if (value.IsNull()) {
+            std::erase_if(node.parts, [&](const Blueprint::Part& part) { return part.key == key; });
+            return;
+        }
+        if (!value.IsObject() && type->mainField.empty()) Binder::Fail(key + " takes an object of fields");
+        auto part = std::ranges::find(node.parts, key, &Blueprint::Part::key);
+        if (part == node.parts.end()) part = node.parts.insert(part, {key, type, Json::Object()});
+        if (!value.IsObject()) part->fields.Set(type->mainField, value);
+        for (const auto& [field, fieldValue] : value.Members()) part->fields.Set(field, fieldValue);
+    }
+
+    void AddChildren(Blueprint& node, const Json& list) {
+        std::vector<std::string> inherited;
+        for (const Blueprint& child : node.children) inherited.push_back(child.name);
+        for (const Json& item : ReadList(list)) {
+            if (!item.Has("repeat")) {
+                AddChild(node, item, inherited);
+                continue;
+            }
+            for (const Json& copy : Unroll(item)) AddChild(node, copy, inherited);
+        }
+    }
+
+    void AddChild(Blueprint& node, const Json& json, const std::vector<std::string>& inherited) {
+        auto child = node.children.end();
+        if (json.Has("name") && std::ranges::count(inherited, json["name"].ToString()) > 0) {
+            child = std::ranges::find(node.children, json["name"].ToString(), &Blueprint::name);
+        }
+        if (child == node.children.end()) {
+            child = node.children.emplace(child);
+            const std::string& base = json["extends"].AsString();
+            child->name = base.substr(base.rfind('/') + 1);
+        }
+        Change({&node, static_cast<std::size_t>(child - node.children.begin())}, json);
+    }
+
+    void ApplyAt(Blueprint& node, const std::string& path, const Json& json) {
+        std::vector<Place> found;
+        FindPlaces(node, path, false, found);
+        if (found.empty()) FindPlaces(node, path, true, found);
+        if (found.size() != 1) Binder::Fail(Format("\"at\" finds {0} nodes \"{1}\"", found.size(), path));
+        Change(found.front(), json);
+    }
+
+    void Change(Place place, const Json& json) {
+        std::vector<Blueprint>& siblings = place.parent->children;
+        Apply(siblings[place.index], json);
+        if (!json["remove"].AsBool() && !json.Has("index")) return;
+        Blueprint node = std::move(siblings[place.index]);
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(place.index));
+        if (json["remove"].AsBool()) return;
+        const int index = std::clamp(json["index"].AsInt(), 0, static_cast<int>(siblings.size()));
+        siblings.insert(siblings.begin() + index, std::move(node));
+    }
+
+    std::string file;
+    int depth;
+};
+
+}  // namespace
+
+const Blueprint* Blueprint::Load(const std::string& path) {
+    const Json* json = ReadFile(path);
+    if (!json) return nullptr;
+    const auto [entry, isNew] = Slot<Cache>().blueprints.try_emplace(path);
+    if (isNew) {
+        entry->second.name = path.substr(path.rfind('/') + 1);
+        Expander(path, 0).ApplyFile(entry->second, *json, Json());
+    }
+    return &entry->second;
+}
+
+void ReportTemplateError(const std::string& file, const std::string& node, const std::string& message) {
+    Log::Exception(Format("{0}.json{1}: {2}", file, node.empty() ? "" : ", node \"" + node + "\"", message));
+}
+
+}  // namespace engine

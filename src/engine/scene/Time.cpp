@@ -1,0 +1,49 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+#include "engine/core/Slots.h"
+
+namespace engine {
+namespace {
+
+struct TimeState {
+    float delta = 0.0f, unscaledDelta = 0.0f, scale = 1.0f;
+    double now = 0.0, real = 0.0;
+    std::int64_t frames = 0;
+};
+
+}  // namespace
+
+float Time::Delta() {
+    return Slot<TimeState>().delta;
+}
+float Time::UnscaledDelta() {
+    return Slot<TimeState>().unscaledDelta;
+}
+float Time::Now() {
+    return static_cast<float>(Slot<TimeState>().now);
+}
+float Time::Real() {
+    return static_cast<float>(Slot<TimeState>().real);
+}
+std::int64_t Time::FrameCount() {
+    return Slot<TimeState>().frames;
+}
+float Time::Scale() {
+    return Slot<TimeState>().scale;
+}
+void Time::SetScale(float scale) {
+    Slot<TimeState>().scale = std::max(0.0f, scale);
+}
+
+void Time::Advance(float realSeconds) {
+    TimeState& time = Slot<TimeState>();
+    time.unscaledDelta = std::clamp(realSeconds, 0.0f, LongestFrame);
+    time.delta = time.unscaledDelta * time.scale;
+    time.now += time.delta;
+    time.real += realSeconds;
+    ++time.frames;
+}
+
+}  // namespace engine
