@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/UPanelBase.h"
+#include "framework/screen/UPanelBase.h"
 #include "level/LevelEnums.h"
-#include "level/kitchen/StuffColorGradual.h"
+#include "level/kitchen/StuffTimeModel.h"
 
 namespace engine {
 class Animator;
