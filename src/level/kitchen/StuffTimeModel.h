@@ -3,20 +3,13 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "level/kitchen/StuffColorGradual.h"
 
 namespace engine {
 class Image;
 }
 
 enum class StuffTimeModelType { MAKE = 0, FAIL = 1 };
-
-/// The tints that food pulses towards while its timers run: red, green, blue and alpha from 0 to 255.
-struct StuffColorGradual {
-    static void Describe(engine::Type<StuffColorGradual>& type);
-
-    engine::Color fv4{255.0f, 184.0f, 184.0f, 255.0f};  ///< While it cooks.
-    engine::Color sv4{229.0f, 229.0f, 229.0f, 255.0f};  ///< While it is on its way to burning.
-};
 
 /// The make or burn timer of one slot. It sits on the timer's node, shows that node while it runs and fills its child
 /// "Pro"; an optional child "redState" comes up for the last third. It stands still while the level is paused or over.
