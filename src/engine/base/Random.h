@@ -24,6 +24,15 @@ public:
         return items.at(Range(0, static_cast<int>(items.size())));
     }
 
+    /// Like `Pick`, but takes the item out of the list.
+    template <class T>
+    static T Take(std::vector<T>& items) {
+        const int position = Range(0, static_cast<int>(items.size()));
+        T item = std::move(items.at(position));
+        items.erase(items.begin() + position);
+        return item;
+    }
+
     template <class T>
     static void Shuffle(std::vector<T>& items) {
         for (int left = static_cast<int>(items.size()); left > 1; --left) {

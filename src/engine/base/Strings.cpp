@@ -83,6 +83,12 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
     return fields;
 }
 
+std::vector<int> SplitInts(std::string_view text, char separator) {
+    std::vector<int> numbers;
+    for (const std::string& field : SplitNonEmpty(text, separator)) numbers.push_back(ToInt(field));
+    return numbers;
+}
+
 std::string Trim(std::string_view text) {
     return std::string(Trimmed(text));
 }

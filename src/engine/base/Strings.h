@@ -36,6 +36,8 @@ std::optional<double> ParseDouble(std::string_view text);
 int ToInt(std::string_view text);
 int64_t ToLong(std::string_view text);
 float ToFloat(std::string_view text);
+/// The numbers of a separated list, by `ToInt`. Empty fields are left out.
+std::vector<int> SplitInts(std::string_view text, char separator);
 
 /// Up to 7 significant digits, without trailing zeros: 0.5, 3.
 std::string ToText(float value);

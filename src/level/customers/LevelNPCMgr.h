@@ -67,7 +67,7 @@ public:
     /// Customers who have left, happy or not.
     int leaveTotleNum() const { return leaveNpcCnt; }
     /// The counter of the win condition.
-    int GetFinishNum() const;
+    int GetFinishNum() const { return this->*WinCounter(); }
     /// Whether the level has been handed to a result, or its loss is being handled.
     bool GetIsAccount() const { return isAccount; }
     /// False from the start of the end sequence until a continue.
@@ -81,7 +81,7 @@ public:
 
     /// Switches the lose check.
     void IsCheckWin(bool check) { isCheckWin = check; }
-    LevelLostCondition CheckLevelLostCondition();
+    LevelLostCondition CheckLevelLostCondition() const;
     /// Starts the end sequence, if play is in fact over.
     void CheckGameWin(EndItemType failType);
     /// Hands the level to its result, or to the fail notice and the continue offer.
@@ -94,6 +94,8 @@ public:
     void CheckTestWin();
 
 private:
+    using Counter = int LevelNPCMgr::*;
+
     void InitNpcLib();
     void InitNpcSite();
     void AddNPC(float dt);
@@ -103,9 +105,11 @@ private:
     NPCVO* GetConditionNPCData(int foodId) const;
     void AddToCounter(int& counter, int count, LevelWinCondition kind);
 
-    /// The counter of the level's lose condition; null when it has none.
-    int* LostCounter();
-    bool HasSlipped();
+    Counter WinCounter() const;
+    /// Null when the level has no lose condition.
+    Counter LostCounter() const;
+    /// Whether the lose condition has occurred and not been forgiven.
+    bool HasSlipped() const;
     bool CheckLevelIsWin() const;
     void CheckGoldVOState();
     void OnGoldFlyEnd();

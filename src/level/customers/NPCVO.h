@@ -84,6 +84,7 @@ public:
 
 private:
     engine::Vec2 GetPos(const char* name) const;
+    /// Places the seat on its way, and answers whether it has arrived.
     bool Walk(engine::Vec2 from, engine::Vec2 to);
     void UpdateEnter();
     void UpdateWaiting(float dt);
