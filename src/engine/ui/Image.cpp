@@ -94,10 +94,10 @@ void Image::OnBound() {
 }
 
 void Image::SetSprite(Sprite value) {
-    const bool follow = followsSprite && (!sprite || node->Size() == sprite.Size());
+    const bool follow = followsSprite && node->Size() == sprite.Size();
     sprite = std::move(value);
     flat = false;
-    if (follow) SetNativeSize();
+    if (follow) node->SetSize(sprite.Size());
 }
 
 void Image::SetNativeSize() {
