@@ -1,0 +1,5 @@
+#include "uikit/DontDestroyObject.h"
+
+#include "engine/scene/Type.h"
+
+ENGINE_REGISTER(DontDestroyObject);

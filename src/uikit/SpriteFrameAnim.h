@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+/// A flip-book: cycles its object's image through a list of sprite names, in real time.
+class SpriteFrameAnim : public engine::Component {
+public:
+    static void Describe(engine::Type<SpriteFrameAnim>& type);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    /// Seconds per picture.
+    float frameSpeed = 0.2f;
+    std::vector<std::string> spriteArr;
+    float time = 0.0f;
+    size_t spIndex = 0;
+};
