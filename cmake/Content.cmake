@@ -3,6 +3,7 @@ set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${GENERATED_DIR})
 set(generated_files "")
+include(cmake/Sounds.cmake)
 
 # The list of sprite files is a dependency too, so that removing one also renews the index.
 file(GLOB sprites CONFIGURE_DEPENDS ${CONTENT_DIR}/LoadSprite/*/*.svg)
