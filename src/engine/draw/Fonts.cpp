@@ -110,11 +110,22 @@ Fonts::Glyph Fonts::Render(char32_t code, FontStyle style, int pixelSize, int ou
     // The rendered line grows to hold a glyph that reaches left of the pen or above the ascent.
     plain.left += static_cast<float>(std::min(minX, 0));
     plain.top += static_cast<float>(std::max(maxY, TTF_FontAscent(font)));
-    if (outline <= 0 || plain.bitmap.Empty()) return plain;
 
-    Glyph stroke = RenderInk(face.Sized(pixelSize, outline), code);
-    stroke.left = plain.left - static_cast<float>(stroke.bitmap.width - plain.bitmap.width) / 2;
-    stroke.top = plain.top + static_cast<float>(stroke.bitmap.height - plain.bitmap.height) / 2;
+    // The Chinese face has one weight, so its bold is the plain glyph with a thin stroke around it.
+    const int thickening = style == FontStyle::Bold && &face == &faces->chinese ? (pixelSize + 25) / 64 : 0;
+    if (outline + thickening <= 0 || plain.bitmap.Empty()) return plain;
+    Glyph stroke = RenderInk(face.Sized(pixelSize, outline + thickening), code);
+    const int marginX = (stroke.bitmap.width - plain.bitmap.width) / 2;
+    const int marginY = (stroke.bitmap.height - plain.bitmap.height) / 2;
+    if (stroke.bitmap.width < plain.bitmap.width || stroke.bitmap.height < plain.bitmap.height) return plain;
+    for (int y = 0; y < plain.bitmap.height; ++y) {
+        for (int x = 0; x < plain.bitmap.width; ++x) {
+            std::uint8_t& alpha = stroke.bitmap.At(x + marginX, y + marginY).a;
+            alpha = static_cast<std::uint8_t>(std::min(255, alpha + plain.bitmap.At(x, y).a));
+        }
+    }
+    stroke.left = plain.left - static_cast<float>(marginX);
+    stroke.top = plain.top + static_cast<float>(marginY);
     return stroke;
 }
 

@@ -34,7 +34,7 @@ public:
     static Fonts& Shared();
 
     float Advance(char32_t code, FontStyle style);
-    /// With an `outline` (in pixels), the stroke to draw behind the plain glyph.
+    /// With an `outline`, the glyph grown by that many pixels on every side.
     Glyph Render(char32_t code, FontStyle style, int pixelSize, int outline);
 
 private:

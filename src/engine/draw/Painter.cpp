@@ -16,10 +16,30 @@ namespace {
 /// sharp at every position and angle. Larger ones are not worth the time and memory.
 constexpr float kOversampledArea = 400 * 400;
 constexpr int kMaxGlyphSize = 500;
+/// The software device copies upright rectangles of any size, but its 32-bit arithmetic overflows, and it reads
+/// outside the texture, for other textured triangles much larger than this many pixels.
+constexpr float kSoftwareTriangleSide = 256;
+constexpr int kMaxPieces = 128;
 
 std::array<Painter::Corner, 4> Corners(const Rect& rect) {
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     return {{{{rect.x, top}, {0, 1}}, {{right, top}, {1, 1}}, {{right, rect.y}, {1, 0}}, {{rect.x, rect.y}, {0, 0}}}};
+}
+
+/// Hands `add` the corners of the triangles that come of cutting each side into `pieces`.
+template <class Add>
+void Subdivide(const Painter::Corner& a, const Painter::Corner& b, const Painter::Corner& c, int pieces, Add add) {
+    const auto point = [&](int towardsB, int towardsC) {
+        const auto share = [&](int steps) { return static_cast<float>(steps) / static_cast<float>(pieces); };
+        const float ofA = share(pieces - towardsB - towardsC), ofB = share(towardsB), ofC = share(towardsC);
+        add({a.position * ofA + b.position * ofB + c.position * ofC, a.uv * ofA + b.uv * ofB + c.uv * ofC});
+    };
+    for (int i = 0; i < pieces; ++i) {
+        for (int j = 0; i + j < pieces; ++j) {
+            point(i, j), point(i + 1, j), point(i, j + 1);
+            if (i + j + 1 < pieces) point(i + 1, j), point(i + 1, j + 1), point(i, j + 1);
+        }
+    }
 }
 
 Uint8 Byte(float channel) {
@@ -37,41 +57,55 @@ struct Painter::Batch {
         texture = region.texture;
         blend = wanted;
         color = color * tint;
-        const SDL_Color bytes{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-        const int first = static_cast<int>(vertices.size());
-        for (const Corner& corner : corners) {
+        const auto add = [&](const Corner& corner) {
             Vec2 pixel = localToPixels.Apply(corner.position);
-            // Such a device cuts positions and sizes to whole pixels separately, which would open seams.
+            // The software device cuts positions and sizes to whole pixels separately, which would open seams.
             if (!filters) pixel = {std::round(pixel.x), std::round(pixel.y)};
-            const Rect& area = region.area;
-            const SDL_FPoint uv{std::clamp(area.x + corner.uv.x * area.width, 0.0f, 1.0f),
-                                std::clamp(area.y + (1 - corner.uv.y) * area.height, 0.0f, 1.0f)};
-            vertices.push_back({{pixel.x, pixel.y}, bytes, uv});
+            const Vec2 uv = region.area.Min() + region.area.Size() * Vec2(corner.uv.x, 1 - corner.uv.y);
+            vertices.push_back({{pixel.x, pixel.y},
+                                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                                {Clamp01(uv.x), Clamp01(uv.y)}});
+        };
+        const int pieces = filters || !texture || IsUprightRectangle(corners) ? 1 : Pieces(corners);
+        for (std::size_t i = 2; i < corners.size(); ++i) {
+            Subdivide(corners[0], corners[i - 1], corners[i], pieces, add);
         }
-        for (int i = first + 2; i < static_cast<int>(vertices.size()); ++i)
-            indices.insert(indices.end(), {first, i - 1, i});
+    }
+
+    bool IsUprightRectangle(std::span<const Corner> corners) const {
+        return corners.size() == 4 && localToPixels.xAxis.y == 0 && localToPixels.yAxis.x == 0 &&
+               corners[1].position == Vec2(corners[2].position.x, corners[0].position.y) &&
+               corners[3].position == Vec2(corners[0].position.x, corners[2].position.y);
+    }
+
+    int Pieces(std::span<const Corner> corners) const {
+        const Vec2 size = PixelBounds(corners).Size();
+        return std::clamp(CeilToInt(std::max(size.x, size.y) / kSoftwareTriangleSide), 1, kMaxPieces);
     }
 
     void Flush() {
-        if (!indices.empty()) {
-            if (texture) SDL_SetTextureBlendMode(texture, blend);
-            SDL_SetRenderDrawBlendMode(device, blend);
-            SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
-        }
+        if (vertices.empty()) return;
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderDrawBlendMode(device, blend);
+        SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         vertices.clear();
-        indices.clear();
     }
 
     bool Hidden(Color color) const { return color.a * tint.a <= 0 || SDL_RectEmpty(&clip) || !localToPixels.Inverse(); }
 
-    bool Clipped(std::span<const Corner> corners) const {
+    Rect PixelBounds(std::span<const Corner> corners) const {
         Vec2 low(INFINITY, INFINITY), high = -low;
         for (const Corner& corner : corners) {
             const Vec2 pixel = localToPixels.Apply(corner.position);
             low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
             high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
         }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    bool Clipped(std::span<const Corner> corners) const {
+        const Rect bounds = PixelBounds(corners);
+        const Vec2 low = bounds.Min(), high = bounds.Max();
         return high.x <= clip.x || high.y <= clip.y || low.x >= clip.x + clip.w || low.y >= clip.y + clip.h;
     }
 
@@ -87,7 +121,6 @@ struct Painter::Batch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
 };
 
 Painter::Painter(SDL_Renderer* device, bool filters) : batch(std::make_unique<Batch>(device, filters)) {}

@@ -39,6 +39,7 @@ TEST_F(DrawTest, WidgetsPaintWhatTheirFieldsSay) {
         {R"("Image": {"sprite": "halves", "grey": true})", "~~~~"},
         {R"("Image": "halves", "rotation": [0, 180, 0])", "rrbb"},
         {R"("Image": "halves", "rotation": 90)", "brrb"},
+        {R"("Image": "halves", "rotation": 10, "scale": 12)", "bbrr"},
         {R"("Image": "halves", "scale": 0)", "...."},
         {R"("Image": "halves", "CanvasGroup": 0)", "...."},
         {R"("Image": {"sprite": "halves", "fill": 0.5})", "..rr"},
