@@ -22,5 +22,5 @@ private:
 
     engine::Ref<engine::Node> levelParent;
     engine::Ref<engine::Image> levelProImg;
-    engine::Ref<engine::Node> pointTrans;
+    engine::Ref<engine::Node> pointTrans;  ///< A sibling of `levelParent`.
 };

@@ -5,6 +5,7 @@
 
 #include "data/queries/ACChapterDataManager.h"
 #include "framework/screen/UPanelBase.h"
+#include "uikit/UIClassManager.h"
 
 namespace engine {
 class Image;
@@ -12,19 +13,7 @@ class ScrollView;
 class Text;
 }  // namespace engine
 
-class ItemIcon;
 class UDataLevel;
-
-struct UIClassManager {
-    /// The widgets of one gift box on the activity map.
-    struct ACBirthRewardUI {
-        engine::Ref<engine::Node> RewardObj;  ///< The panel that previews the rewards.
-        engine::Ref<engine::Node> boxLight;
-        engine::Ref<engine::Image> boxImg;
-        engine::Ref<engine::Node> rewardItemPar;
-        std::vector<engine::Ref<ItemIcon>> rewardIconList;
-    };
-};
 
 /// The activity's map: a row of levels played in order, a gift box after every fifth, and the egg bar that fills with
 /// the cookies from those boxes.

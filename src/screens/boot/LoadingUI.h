@@ -31,6 +31,9 @@ public:
     static void LoadActivity();
     static void LoadLvUp();
 
+    /// The label of a progress bar. It rounds down, so "100%" means done.
+    static std::string PercentText(float progress);
+
     void _Awake() override;
     void OnFrame() override;
 

@@ -54,7 +54,7 @@ private:
     static constexpr const char* COLLECT_BUILD_KEY = "CollectBuild";
 
     // Counters and buttons.
-    void InitOfferButtons();
+    void InitVideoButtons();
     void ShowCurrencies();
     void ShowPowerData();
     void OnPowerAdd();
