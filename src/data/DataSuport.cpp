@@ -84,26 +84,30 @@ void FinishStoriesThrough(int storyId) {
     PlayerDataManager::SetStory(finished.Text());
 }
 
-void OpenActivityLevels(int levelTo) {
+bool OpenActivityLevels(int levelTo) {
     constexpr int chapter = DataManagerLevel::CHAPTER_ACTIVITY;
-    if (levelTo <= chapter) return;
+    if (levelTo <= chapter) return false;
     const int won = std::min(levelTo - chapter + 1, DataManagerLevel::GetLevelCount(chapter));
-    if (won > PlayerDataManager::GetLevelActivityLevel(chapter)) PlayerDataManager::SetLevelActivityLevel(chapter, won);
+    if (won <= PlayerDataManager::GetLevelActivityLevel(chapter)) return false;
+    PlayerDataManager::SetLevelActivityLevel(chapter, won);
+    return true;
 }
 
 }  // namespace
 
-void DataSuport::OpenLevel(int levelTo) {
-    if (levelTo <= 0) return;
+bool DataSuport::OpenLevel(int levelTo) {
+    if (levelTo <= 0) return false;
     const int target = std::min(levelTo, DataManagerLevel::GetLevelCount() + 1);
-    if (PlayerDataManager::GetChapterLevel(PlayerDataManager::GetChapterNum()) >= target) return;
+    const int progress = PlayerDataManager::GetChapterLevel(PlayerDataManager::GetChapterNum());
+    if (progress >= target) return false;
 
     const Standing standing = WinLevelsUpTo(target);
     OpenChapters(standing.chapter, target);
     CheckNowCollectNum(standing.cards);
     FinishStoriesThrough(standing.storyId);
     PlayerDataManager::SetGuideStep(std::max(standing.guideStep, PlayerDataManager::GetGuideStep()));
-    OpenActivityLevels(levelTo);
+    const bool activityRose = OpenActivityLevels(levelTo);
+    return activityRose || standing.level > progress;
 }
 
 int DataSuport::PassedGameLevel() const {

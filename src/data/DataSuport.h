@@ -5,7 +5,7 @@
 /// The game's side of the data bridge.
 class DataSuport final : public UDataSupport {
 public:
-    void OpenLevel(int levelTo) override;
+    bool OpenLevel(int levelTo) override;
     int PassedGameLevel() const override;
     int CurrentGameLevel() const override;
     bool IsGaming() const override;

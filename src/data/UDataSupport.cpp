@@ -54,8 +54,8 @@ bool UDataSupport::UseDiamond(int count) {
     return UseItemCount(kDiamond, count);
 }
 
-void UInnerDataManager::OpenLevel(int levelTo) {
-    Bridge().OpenLevel(levelTo);
+bool UInnerDataManager::OpenLevel(int levelTo) {
+    return Bridge().OpenLevel(levelTo);
 }
 
 int UInnerDataManager::MaxLevel() {

@@ -11,8 +11,8 @@ public:
     /// The installed bridge; null while there is none.
     static UDataSupport* Instance();
 
-    /// Fast-forwards the player's progress to a level number. It only ever raises progress.
-    virtual void OpenLevel(int levelTo) = 0;
+    /// Fast-forwards the player's progress to a level number. It only ever raises progress, and answers whether it did.
+    virtual bool OpenLevel(int levelTo) = 0;
     /// The highest level number entered.
     virtual int PassedGameLevel() const = 0;
     virtual int CurrentGameLevel() const = 0;
@@ -42,7 +42,7 @@ protected:
 /// Static shortcuts to the installed bridge. They throw while there is none.
 class UInnerDataManager {
 public:
-    static void OpenLevel(int levelTo);
+    static bool OpenLevel(int levelTo);
     static int MaxLevel();
     static int CurrentLevel();
     static bool IsGaming();

@@ -1,0 +1,40 @@
+#include "data/SDKSupport.h"
+
+#include <algorithm>
+
+#include "engine/core/Slots.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "framework/sound/USoundManager.h"
+#include "toolkit/KelvoLog.h"
+#include "uikit/LoadSpriteManager.h"
+
+void SDKSupport::Describe(engine::Type<SDKSupport>& type) {
+    type.Field("images", &SDKSupport::images);
+}
+
+engine::Ref<SDKSupport> SDKSupport::instance() {
+    return engine::Slot<engine::Ref<SDKSupport>>();
+}
+
+void SDKSupport::SetSprite(engine::Image& im, const std::string& st) const {
+    const bool known = !st.empty() && std::ranges::find(images, st) != images.end();
+    if (known) LoadSpriteManager::LoadSpriteByName(&im, st, false);
+    im.SetEnabled(known);
+}
+
+void SDKSupport::OnCreate() {
+    node->KeepAcrossScenes();
+    engine::Slot<engine::Ref<SDKSupport>>() = this;
+}
+
+void SDKSupport::OnFocusChange(bool focused) {
+    KelvoLog::Log("OnApplicationFocus", focused);
+    if (focused) {
+        USoundManager::ResumeAll("");
+    } else {
+        USoundManager::PauseAll("");
+    }
+}
+
+ENGINE_REGISTER(SDKSupport);

@@ -1,0 +1,84 @@
+#include "data/pay/UPaymentConfigManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+#include "engine/io/Resources.h"
+#include "framework/UConstants.h"
+#include "platform/USDKUtils.h"
+#include "platform/channels/USDKManager.h"
+
+namespace {
+
+constexpr const char* kFolder = "CFG/";
+
+struct PriceTable {
+    std::map<int, UPayConfigItem> configs;
+};
+
+std::string ReadTable() {
+    const std::string plain = std::string(kFolder) + UPaymentConfigManager::CFG_NAME;
+    for (const std::string& path : {plain + "-v" + engine::ToLower(USDKUtils::UChannelID::Current()),
+                                    plain + "-v" + USDKManager::Instance()->scriptDefineSymbol, plain}) {
+        if (std::string text = engine::Resources::ReadText(path, "json").value_or(""); !text.empty()) return text;
+    }
+    return {};
+}
+
+}  // namespace
+
+void UPayConfigItem::Init() {
+    datas.clear();
+    for (const std::string& record : engine::Split(content, '|')) datas.push_back(UPayItem::Parse(record));
+    std::ranges::stable_sort(datas, [](const UPayItem& a, const UPayItem& b) { return a.CompareTo(b) < 0; });
+}
+
+void UPaymentConfigManager::Initialize() {
+    std::optional<UPayConfigs> table = Parse(ReadTable());
+    if (!table) {
+        engine::Log::Error(
+            engine::Format("计费表加载失败，请检查配置文件({0}/{1})是否存在或者是否有效", kFolder, CFG_NAME));
+        return;
+    }
+    for (UPayConfigItem& item : table->items) {
+        item.Init();
+        engine::Slot<PriceTable>().configs[item.itemId] = item;
+    }
+}
+
+std::optional<UPayConfigs> UPaymentConfigManager::Parse(const std::string& content) {
+    const std::optional<engine::Json> json = engine::Json::Parse(content);
+    if (!json || !json->IsObject()) return std::nullopt;
+    UPayConfigs table;
+    for (const engine::Json& entry : (*json)["items"].Items()) {
+        if (!entry.IsObject()) continue;
+        UPayConfigItem& item = table.items.emplace_back();
+        const engine::Json& itemId = entry["itemId"];
+        item.itemId = itemId.IsString() ? engine::ParseInt(itemId.AsString()).value_or(0) : itemId.AsInt();
+        item.content = entry["content"].AsString();
+    }
+    return table;
+}
+
+const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {
+    const auto& configs = engine::Slot<PriceTable>().configs;
+    const auto found = configs.find(itemId);
+    return found == configs.end() ? nullptr : &found->second;
+}
+
+const UPayItem* UPaymentConfigManager::GetPayConfigItem(int itemId, int count, UDealPayReason reason, bool forceMath) {
+    const UPayConfigItem* config = GetPayConfig(itemId);
+    if (!config) return nullptr;
+    const UPayItem* largest = nullptr;
+    for (const UPayItem& record : config->datas) {
+        if (record.isBuy != static_cast<int>(reason)) continue;
+        if (forceMath ? record.count == count : record.count >= count) return &record;
+        largest = &record;
+    }
+    const bool isCurrency = itemId == UConstants::COIN_ID || itemId == UConstants::DIAMOND_ID;
+    return isCurrency && !forceMath ? largest : nullptr;
+}

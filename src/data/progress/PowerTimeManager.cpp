@@ -1,0 +1,101 @@
+#include "data/progress/PowerTimeManager.h"
+
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The excess of each second is dropped; the settlement at the next start makes up for it.
+bool SecondPassed(float& gathered) {
+    gathered += engine::Time::Delta();
+    if (gathered < 1.0f) return false;
+    gathered = 0.0f;
+    return true;
+}
+
+std::string ClockText(int seconds) {
+    return std::to_string(seconds / 60) + ":" + engine::PadLeft(std::to_string(seconds % 60), 2, '0');
+}
+
+}  // namespace
+
+engine::Ref<PowerTimeManager> PowerTimeManager::instance() {
+    return engine::Slot<engine::Ref<PowerTimeManager>>();
+}
+
+void PowerTimeManager::SetStartTime(int time) {
+    if (startTime == 0) startTime = time;
+    isOpenDownTime = true;
+}
+
+void PowerTimeManager::SetShowText(engine::Ref<engine::Text> txt, engine::Action onPowerAdd) {
+    showTxt = txt;
+    OnAddPower = std::move(onPowerAdd);
+    isOpenDownTime = true;
+}
+
+void PowerTimeManager::SetInfinitePower(engine::Ref<engine::Text> txt, int allTime) {
+    timeText = txt;
+    if (timeText) timeText->node->SetActive(true);
+    endlessTime = allTime;
+    starTime = 1.0f;  // The label is written in the very next frame.
+    openDownTime = true;
+}
+
+void PowerTimeManager::AddInfinitePower(int second) {
+    endlessTime += second;
+    if (endlessTime > 0) openDownTime = true;
+}
+
+void PowerTimeManager::OnCreate() {
+    if (!instance()) engine::Slot<engine::Ref<PowerTimeManager>>() = this;
+    node->KeepAcrossScenes();
+}
+
+void PowerTimeManager::OnFrame() {
+    if (openDownTime && SecondPassed(starTime)) CountUnlimitedSecond();
+    if (isOpenDownTime && SecondPassed(initTime)) CountRefillSecond();
+}
+
+void PowerTimeManager::CountUnlimitedSecond() {
+    if (--endlessTime <= 0) {
+        // More minutes may have been bought since the countdown was set.
+        const int saved = PlayerDataManager::GetInfinitePowerSeconds();
+        openDownTime = saved > 1;
+        endlessTime = openDownTime ? saved : 0;
+        if (!openDownTime) {
+            PlayerDataManager::ClearInfinitePower();
+            NotifyPowerChanged();
+        }
+    }
+    if (timeText) timeText->SetText(ClockText(endlessTime));
+}
+
+void PowerTimeManager::CountRefillSecond() {
+    const bool shown = showTxt && endlessTime <= 0;
+    if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) {
+        if (!shown) return;
+        showTxt->node->SetActive(false);
+        NotifyPowerChanged();
+        return;
+    }
+    if (--startTime <= 0) {
+        PlayerDataManager::AddGamePower(1);
+        PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::Addtimes, 1);
+        PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+        startTime = PlayerDataManager::recoverTime;
+        if (shown) NotifyPowerChanged();
+    }
+    if (shown && showTxt) showTxt->SetText(ClockText(startTime));
+}
+
+void PowerTimeManager::NotifyPowerChanged() const {
+    // Called on a copy, since the action usually binds itself anew.
+    if (showTxt && OnAddPower) engine::Action{OnAddPower}();
+}
+
+ENGINE_REGISTER(PowerTimeManager);
