@@ -2,6 +2,8 @@
 set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${GENERATED_DIR})
+# The programs look for both folders beside themselves.
+file(CREATE_LINK ${CONTENT_DIR} ${PROJECT_BINARY_DIR}/content SYMBOLIC)
 set(generated_files "")
 include(cmake/Sounds.cmake)
 

@@ -1,6 +1,8 @@
 #include "engine/host/DesktopHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,10 +29,35 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Without a display SDL falls back to a driver that shows nothing, which is only right when it was asked for.
-bool HasDisplay() {
+/// While it lives, what is written to the standard error stream is dropped. The system's display and sound libraries
+/// chatter there when they probe for devices that do not exist.
+class QuietProbing {
+public:
+    QuietProbing() : stream(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietProbing() {
+        dup2(stream, STDERR_FILENO);
+        close(stream);
+    }
+
+private:
+    int stream;
+};
+
+bool StartVideo() {
+    const QuietProbing quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+void StartAudio() {
+    const QuietProbing quiet;
+    Audio::SetDevice(OpenMixerDevice());
 }
 
 }  // namespace
@@ -56,7 +83,7 @@ std::vector<std::string> DesktopHost::Locales() {
 void DesktopHost::Connect() {
     OpenWindow();
     renderer = Renderer::ForWindow(window);
-    Audio::SetDevice(OpenMixerDevice());
+    StartAudio();
     std::random_device entropy;
     Random::Seed(uint64_t{entropy()} << 32 | entropy());
     Timers::StartWorker();
@@ -68,7 +95,7 @@ void DesktopHost::OpenWindow() {
     // The click that brings the window to the front is a tap like any other.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    if (!StartVideo()) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
     const Uint32 flags =

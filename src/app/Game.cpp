@@ -1,0 +1,79 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Scenes.h"
+
+using engine::Resources;
+
+namespace {
+
+bool HasLanguage(const std::string& code) {
+    return Resources::Exists("Language/" + code, ".txt");
+}
+
+/// Chinese language files go by script, not by country.
+std::string ScriptCode(const std::string& locale) {
+    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return "zh_Hant";
+    return locale == "zh" || locale.starts_with("zh_") ? "zh_Hans" : locale;
+}
+
+}  // namespace
+
+std::string Game::Version() {
+    return DINER_VERSION;
+}
+
+std::string Game::DefaultSaveFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::string(dataHome) + "/mist-valley-diner";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("there is no home folder for the save: pass --save-dir");
+    return std::string(home) + "/.local/share/mist-valley-diner";
+}
+
+engine::Application::Settings Game::Settings(const GameOptions& options) {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    engine::Application::Settings settings;
+    settings.contentFolders = {programFolder / "generated", programFolder / "content"};
+    settings.contentFolders.insert(settings.contentFolders.end(), options.contentFolders.begin(),
+                                   options.contentFolders.end());
+    settings.saveFolder = options.saveFolder;
+    settings.facts.version = Version();
+    settings.facts.keyboard = options.keyboard;
+    return settings;
+}
+
+void Game::Start(const GameOptions& options, const std::vector<std::string>& locales) {
+    if (!options.language.empty() && !HasLanguage(options.language)) {
+        throw std::invalid_argument(engine::Format("there is no language \"{0}\"; choose from {1}", options.language,
+                                                   engine::Join(Resources::List("Language", ".txt"), ", ")));
+    }
+    engine::Platform::Facts().language = options.language.empty() ? LanguageFor(locales) : options.language;
+    for (const std::string& assignment : options.overrides) engine::Scenes::Override(assignment);
+    engine::Scenes::Load(0);
+}
+
+std::string Game::LanguageFor(const std::vector<std::string>& locales) {
+    for (const std::string& locale : locales) {
+        for (const std::string& code : {ScriptCode(locale), engine::Split(locale, '_').front()}) {
+            if (HasLanguage(code)) return code;
+        }
+    }
+    return "en";
+}
+
+void Game::PrintLog(bool verbose) {
+    engine::Log::AddListener([verbose](const std::string& text, const std::string&, engine::LogKind kind) {
+        constexpr const char* kKindNames[] = {"error", "assert", "warning", "info", "exception"};
+        if (verbose || kind == engine::LogKind::Exception) {
+            std::fprintf(stderr, "%s: %s\n", kKindNames[static_cast<int>(kind)], text.c_str());
+        }
+    });
+}

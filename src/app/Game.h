@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "engine/host/Application.h"
+
+/// Wires the game to an application. The desktop program, the driver and the tests all start it this way:
+///
+///     engine::Application application(host, Game::Settings(options));
+///     Game::Start(options);
+class Game {
+public:
+    static constexpr const char* kTitle = "Mist Valley Diner";
+
+    static std::string Version();
+    /// The user's own folder for the save, which need not exist yet.
+    static std::string DefaultSaveFolder();
+    /// The bundled content, found beside the executable, with the options' folders laid over it.
+    static engine::Application::Settings Settings(const GameOptions& options);
+
+    /// Loads the boot scene. Throws, with one line fit for the player, when an option does not suit the content.
+    static void Start(const GameOptions& options, const std::vector<std::string>& locales = {});
+
+    /// The first of the locales ("ll" or "ll_CC") that has a language file, else English.
+    static std::string LanguageFor(const std::vector<std::string>& locales);
+    /// Sends log lines to the standard error stream from now on: exceptions only, unless `verbose`.
+    static void PrintLog(bool verbose);
+};

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/Game.h"
+#include "engine/host/DesktopHost.h"
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App parser("Mist Valley Diner: a casual restaurant game.", "diner");
+    options.AddTo(parser);
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        if (options.saveFolder.empty()) options.saveFolder = Game::DefaultSaveFolder();
+        engine::DesktopHost host({Game::kTitle, options.width, options.height, options.fullscreen});
+        engine::Application application(host, Game::Settings(options));
+        Game::PrintLog(options.verbose);
+        Game::Start(options, engine::DesktopHost::Locales());
+        application.Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "diner: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,101 @@
+#include "drive/Script.h"
+
+#include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Counts clicks on its label, and fails when asked to.
+class DrivenPanel : public engine::Component {
+public:
+    static void Describe(engine::Type<DrivenPanel>& type) {
+        type.Handler("Count", &DrivenPanel::Count).Handler("Fail", &DrivenPanel::Fail);
+    }
+
+private:
+    void Count() { node->At<engine::Text>("Label")->SetText("clicked " + std::to_string(++clicks)); }
+    void Fail() { throw std::runtime_error("broken handler"); }
+
+    int clicks = 0;
+};
+
+ENGINE_REGISTER(DrivenPanel);
+
+class ScriptTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Start();
+        Build(R"({"name": "UIScene", "anchor": "stretch", "children": [{"name": "Canvas", "anchor": "stretch",
+          "children": [{"name": "_NormalRoot", "anchor": "stretch", "children": [
+            {"name": "Panel", "anchor": "stretch", "DrivenPanel": {}, "children": [
+              {"name": "Label", "Text": "new"},
+              {"name": "Row", "children": [{"name": "Ok", "pos": [-300, 200], "size": 80, "Button": "Count"}]},
+              {"name": "Bad", "pos": [0, -200], "size": 80, "Button": "Fail"},
+              {"name": "Under", "pos": [300, 0], "size": 80, "Button": "Count"},
+              {"name": "Cover", "pos": [300, 0], "size": 200, "Image": {"color": "#000000"}},
+              {"name": "Off", "active": false, "size": 80, "Button": "Count"}]}]}]}]})");
+    }
+
+    std::vector<std::string> ComplaintsOf(const std::string& lines) {
+        drive::Script script(*this);
+        script.Run(lines, "test");
+        return script.Complaints();
+    }
+};
+
+TEST_F(ScriptTest, TapsAndClicksReachTheButtonAndLabelsCanBeChecked) {
+    Drive(R"(
+        until Panel   # a comment
+        tap Panel/Ok
+        expect Panel/Label clicked 1
+        click 340 160
+        expect Panel/Label "clicked 2"
+        absent Panel/Off
+        screens
+        buttons)");
+    EXPECT_THAT(printed, ElementsAre("Panel", "Panel/Row/Ok (340, 160)", "Panel/Bad (640, 560)"));
+}
+
+TEST_F(ScriptTest, AFailedCommandNamesItsLineAndEndsTheScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Panel/Under", "would go to Panel/Cover"},
+        {"tap Panel/Off", "is hidden"},
+        {"tap Panel/Nothing", "there is no Panel/Nothing"},
+        {"expect Panel/Label old", "expected \"old\" but found \"new\""},
+        {"until Other", "the screens are: Panel"},
+        {"gone Panel", "Panel is shown"},
+        {"wait soon", "not a valid number"},
+        {"click 1", "usage: click X Y"},
+        {"type \"open", "quote"},
+        {"ended", "still running"},
+        {"options --size big", "not a size"},
+        {"dance", "unknown command"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        EXPECT_THAT(ComplaintsOf(std::string("wait 0\n") + line + "\ntap Panel/Ok"),
+                    ElementsAre(testing::AllOf(testing::StartsWith("test:2: "), HasSubstr(complaint))));
+    }
+    EXPECT_EQ(TextAt("Panel/Label"), "new");
+}
+
+TEST_F(ScriptTest, ExceptionsAndMissingContentAreComplaintsButTheScriptGoesOn) {
+    engine::Log::Missing("sprite", "ghost");
+    EXPECT_THAT(
+        ComplaintsOf("wait 0\ntap Panel/Bad\ntap Panel/Ok"),
+        ElementsAre("test:1: wait 0: missing sprite \"ghost\"", "test:2: tap Panel/Bad: exception: broken handler"));
+    EXPECT_EQ(TextAt("Panel/Label"), "clicked 1");
+}
+
+TEST_F(ScriptTest, IncludesStartFromTheIncludingFileAndCannotLoop) {
+    const engine::TemporaryFolder folder;
+    engine::Files::Write(folder.Path() + "/a/main.drive", "include ../common/tap.drive\ninclude main.drive");
+    engine::Files::Write(folder.Path() + "/common/tap.drive", "tap Panel/Ok");
+    EXPECT_THAT(ComplaintsOf("include " + folder.Path() + "/a/main.drive").front(), HasSubstr("includes itself"));
+    EXPECT_NE(TextAt("Panel/Label"), "new");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <iterator>
+
+#include "drive/Command.h"
+
+int main(int argc, char** argv) {
+    drive::Session session;
+    std::string file;
+    CLI::App parser("Plays Mist Valley Diner from a script, without a display and in virtual time.", "diner-drive");
+    session.options.AddTo(parser);
+    parser.add_option("SCRIPT", file, "The script, or - for standard input")->required();
+    parser.footer(drive::Command::Summary());
+    CLI11_PARSE(parser, argc, argv);
+
+    drive::Script script(session);
+    if (file == "-") {
+        script.Run({std::istreambuf_iterator<char>(std::cin), {}}, "stdin");
+    } else {
+        script.RunFile(file);
+    }
+    session.Stop();
+
+    std::vector<std::string> complaints = script.Complaints();
+    for (const std::string& problem : session.TakeProblems()) complaints.push_back("on quitting: " + problem);
+    for (const std::string& complaint : complaints) std::cerr << complaint << '\n';
+    return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
