@@ -142,6 +142,8 @@ void NoticeGuide::DisplayStep() {
     PlayerDataManager::isCanClick() = true;
     DisplayWords(row);
     guideType = static_cast<GuideType>(row.guideType);
+    // A text step takes its tap anywhere, so what it lifts is only for show.
+    guideParent->GetOrAdd<engine::CanvasGroup>()->blocksRaycasts = guideType != GuideType::TextGuide;
     displayed = guideType == GuideType::TextGuide ? BeginTextStep(row) : BeginButtonStep(row);
     if (!displayed) EndChain();
 }
