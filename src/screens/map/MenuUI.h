@@ -4,6 +4,7 @@
 
 #include "data/ItemID.h"
 #include "framework/screen/UPanelBase.h"
+#include "screens/awards/PackagePushManage.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,6 @@ class Text;
 
 class UDataChapter;
 class UDataLevel;
-enum class PackageID;
 
 /// The map of the current chapter, and the hub of everything outside a level. Its code is split by topic: the counters
 /// and buttons (MenuUI.cpp), the level nodes (MenuUINodes.cpp), the gate and the trains between two chapters
@@ -115,10 +115,9 @@ private:
     engine::Ref<engine::Node> redDotTran, roleRedDotObj, chapterRedObj, endlessDotObj, bookRedDotObj;
     engine::Ref<engine::Node> maskObj;  ///< Takes every tap while an animation runs.
     engine::Ref<engine::Node> levelActivityObj, watchVideoObj, fundBtn, packageObj;
-    std::vector<PackageID> packageIds = DefaultPackages();
+    std::vector<PackageID> packageIds = {PackageID::新手大礼包, PackageID::超级岚墩礼包};
     std::vector<ItemID> packageItemIds = {ItemID::GIFT_NOVICE, ItemID::GIFT_SUPER_MIRT};
     bool packageRandom = true;
-    static std::vector<PackageID> DefaultPackages();
 
     engine::Ref<engine::Node> mapParent;
     engine::Ref<engine::Node> mapTrans;  ///< Null when the chapter has no map template.

@@ -1,0 +1,163 @@
+#include "screens/boot/LoadingGameUI.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/UDataSupport.h"
+#include "data/progress/CopyrightDataManager.h"
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/progress/PowerTimeManager.h"
+#include "data/queries/DataManagerLevel.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Widgets.h"
+#include "framework/sound/USoundManager.h"
+#include "platform/USDKUtils.h"
+#include "screens/boot/LoadingUI.h"
+#include "screens/boot/LoginUI.h"
+#include "toolkit/KelvoLog.h"
+#include "uikit/SoundManager.h"
+
+namespace {
+
+std::optional<engine::DateTime> ReadSavedTime(const std::string& text) {
+    const std::optional<int64_t> ticks = engine::ParseLong(text);
+    if (!ticks || *ticks < 0) return std::nullopt;
+    return engine::DateTime{*ticks};
+}
+
+/// Negative when the clock has been set back.
+int64_t SecondsBetween(engine::DateTime from, engine::DateTime to) {
+    return (to.ticks - from.ticks) / engine::DateTime::kTicksPerSecond;
+}
+
+void StartFirstRun() {
+    PlayerDataManager::SetGamePower(PlayerDataManager::maxPower);
+    PlayerDataManager::SetGameLastLoginTime(PlayerDataManager::NowText());
+    // The train arrives in chapter 1, and there is no chapter for it to leave.
+    PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::HaveNewChapterOpen, 1);
+    PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::IsPlayOutAnim, 1);
+}
+
+/// A point for each period since the previous start, less those that the timer paid while that run lasted.
+void PayStaminaSince(engine::DateTime lastStart, engine::DateTime now) {
+    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+    const int64_t periods = SecondsBetween(lastStart, now) / PlayerDataManager::recoverTime;
+    const int paid = prefs.GetPlayerprefIntVal(PlayerPrefKey::Addtimes);
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::Addtimes, 0);
+    // More than a full refill is still asked for, because going over the cap is what ends the refill period.
+    const int64_t earned = std::clamp<int64_t>(periods - paid, 0, PlayerDataManager::maxPower + 1);
+    PlayerDataManager::AddGamePower(static_cast<int>(earned));
+}
+
+void ResetDailyCounters() {
+    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+    PlayerDataManager::ClearChanllgeTime();
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes, 0);
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::LevelUpWatchFailTime, 0);
+    prefs.SavePlayerprefStringVal(PlayerPrefKey::SkillUseTimes, "");
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes, 0);
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::WatchVideoLevelFailTimes, 0);
+}
+
+void ResumeRefill(engine::DateTime now) {
+    if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) return;
+    const std::optional<engine::DateTime> refillStart = ReadSavedTime(PlayerDataManager::GetUsePowerTime());
+    if (!refillStart) return;
+
+    int64_t waited = SecondsBetween(*refillStart, now);
+    if (waited > 0) waited %= PlayerDataManager::recoverTime;
+    PowerTimeManager::instance()->SetStartTime(static_cast<int>(PlayerDataManager::recoverTime - waited));
+}
+
+}  // namespace
+
+void LoadingGameUI::Describe(engine::Type<LoadingGameUI>& type) {
+    type.Base<UScreen>()
+        .Field("isTest", &LoadingGameUI::isTest)
+        .Field("levelOpen", &LoadingGameUI::levelOpen)
+        .Field("isCopyrightAPK", &LoadingGameUI::isCopyrightAPK)
+        .Field("LevelCopyrighOpen", &LoadingGameUI::LevelCopyrighOpen)
+        .Field("opneBirthLevel", &LoadingGameUI::opneBirthLevel)
+        .Field("slider", &LoadingGameUI::slider)
+        .Field("m_textProgress", &LoadingGameUI::m_textProgress);
+}
+
+void LoadingGameUI::_Awake() {
+    if (isTest) {
+        KelvoLog::Open();
+    } else {
+        KelvoLog::Close();
+    }
+    PlayerDataManager::isTestWin() = isTest;
+    // The default back step would hide this screen and so stop the start-up for good.
+    specialBackFunction = [] {};
+}
+
+void LoadingGameUI::OnFirstFrame() {
+    uptime = 0.0f;
+    SetProgress(0.0f);
+    USoundManager::LoadScene("Menu");
+    USoundManager::LoadScene("Game");
+    const int volume = PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::MusicIsMuit, 1);
+    USoundManager::SetVolume("", static_cast<float>(volume));
+    SoundManager::Instance().PlayBgSound("菜单背景音乐");
+    USoundManager::Play("欢迎来到岚谷世界");
+    StartRoutine(loadScene());
+}
+
+void LoadingGameUI::OnFrame() {
+    if (async) uptime = async->Progress();
+    SetProgress(uptime);
+}
+
+void LoadingGameUI::SetProgress(float p) {
+    slider->SetValue(p);
+    m_textProgress->SetText(LoadingUI::PercentText(p));
+}
+
+engine::Routine LoadingGameUI::loadScene() {
+    async = engine::Scenes::LoadInBackground(LoadingUI::MenuScene);
+    while (uptime <= 0.5f || !async->IsDone()) co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    DataManager::Init();
+    co_await engine::Seconds(0.3f);
+    OnGameLoaded();
+    co_await engine::Seconds(0.5f);
+    node->Destroy();
+}
+
+void LoadingGameUI::OnGameLoaded() {
+    InitGameSetData();
+    CalculatePlayerPower();
+    LoginUI::Show();
+    USDKUtils::UCommon::GetAdPage();
+}
+
+void LoadingGameUI::InitGameSetData() {
+    if (isCopyrightAPK) CopyrightDataManager::Instance().InitCopyrightData(true, LevelCopyrighOpen);
+    if (levelOpen >= 1) UDataSupport::Instance()->OpenLevel(levelOpen);
+    if (opneBirthLevel != 0)
+        PlayerDataManager::SetLevelActivityLevel(DataManagerLevel::CHAPTER_ACTIVITY, opneBirthLevel);
+    PlayerDataManager::ReadOldVersionChapter();
+}
+
+void LoadingGameUI::CalculatePlayerPower() {
+    const std::optional<engine::DateTime> lastStart = ReadSavedTime(PlayerDataManager::GetGameLastLoginTime());
+    if (!lastStart) {
+        StartFirstRun();
+        return;
+    }
+    const engine::DateTime now = engine::Clock::Now();
+    PayStaminaSince(*lastStart, now);
+    PlayerDataManager::SetGameLastLoginTime(PlayerDataManager::NowText());
+    if (now.DayNumber() > lastStart->DayNumber()) ResetDailyCounters();
+    ResumeRefill(now);
+}
+
+ENGINE_REGISTER(LoadingGameUI);
