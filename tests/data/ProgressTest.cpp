@@ -1,0 +1,178 @@
+#include "data/DataTest.h"
+#include "data/progress/CopyrightDataManager.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "screens/chapters/ChapterDataManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Player = PlayerDataManager;
+using ProgressTest = DataTest;
+
+std::pair<int, int> LevelAndCount(const UDataStuff& station) {
+    return {Player::GetStuffLv(station), Player::GetStuffNum(station)};
+}
+
+TEST_F(ProgressTest, TheItemStoreTellsEachLivingSubscriberOnceAfterSaving) {
+    std::vector<int> seen;
+    const auto screen = engine::Node::Create("Screen");
+    const auto record = [&](int id) { seen.push_back(DataManager::getCount(id)); };
+    DataManager::addListener(screen, record);
+    DataManager::addListener(screen, record);
+
+    DataManager::addCount(CurrentType::Coin, 49);
+    EXPECT_FALSE(DataManager::useCount(CurrentType::Coin, 50));
+    EXPECT_TRUE(DataManager::useCount(CurrentType::Coin, 49));
+    screen->DestroyNow();
+    DataManager::addCount(CurrentType::Coin, 5);
+    EXPECT_THAT(seen, ElementsAre(49, 0));
+
+    DataManager::addLevel(2001, 2);
+    Relaunch();
+    Drive("item 2 5\nsaved DataManagerC2 5\nsaved DataManagerL2001 3\ngive 2 -6\nitem 2 -1");
+}
+
+TEST_F(ProgressTest, RecordsOnlyRiseAndOutliveARestart) {
+    for (const int value : {3, 2}) {
+        Player::SetChapterNum(value);
+        Player::SetPassLevelStar(Level(2), value);
+        Player::SetLevelMaxScore(Level(2), value * 100);
+        Player::SetEndLessScore(801, value * 10);
+        Player::SetEndLessScore(802, 7 - value);
+        Player::SetChapterLevel(1, value);
+        Player::SetChapterOpenAward(value);
+        Player::AddEndLessChallengeTime(801, 1);
+    }
+    Player::SetCollectTime(0);
+    Relaunch(86400 * 3);
+    Drive(R"(saved ChapterNum 3
+             saved PassLevelStar11002 3
+             saved LevelMaxScore11002 300
+             saved endLessScore 801_30;802_5
+             saved chapterLevel_1 2
+             saved chapterOpenAward 3_2
+             saved endLessChanllgeCnt 801_1;801_1
+             saved KeyCollectTime0 2026.01.15)");
+    EXPECT_EQ(Player::GetEndlessChallengeTime(801), 2);
+    EXPECT_TRUE(Player::CheckChapterOpenAward(2));
+    EXPECT_FALSE(Player::CheckChapterOpenAward(32));
+    // An untouched chapter stands just before its first level.
+    EXPECT_EQ(Player::GetChapterLevel(2), 3);
+    EXPECT_EQ(Player::GetChapterLevel(3), 0);
+}
+
+TEST_F(ProgressTest, ListsRewriteOneEntryAndKeepWhatTheyCannotRead) {
+    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+    const struct {
+        const char* before;
+        std::function<void()> change;
+        const char* after;
+    } cases[] = {
+        {"1;1|2;5|1;2", [&] { prefs.SetStringPlayerPrefVal("list", 1, 3); }, "2;5|1;3"},
+        {"", [&] { prefs.SetStringPlayerPrefVal("list", "1;3"); }, "1;3"},
+        {"x;1||1;2", [&] { prefs.RemoveStringPlayerPrefVal("list", 1); }, "x;1|"},
+        {"1;2|2;2", [&] { prefs.ChangeStringPlayerPrefVal("list", 1, 0); }, "2;2"},
+        {"", [&] { prefs.ChangeStringPlayerPrefVal("list", 1, 4); }, ""},
+        {"7", [&] { prefs.AnalysisPlayerPrefVal("list", 7); }, "7;7"},
+        {"7;77;?;7", [&] { prefs.RemovePlayerprefVal("list", 7); }, "77;?"},
+    };
+    for (const auto& test : cases) {
+        UPlayerUtils::Save("list", test.before);
+        test.change();
+        EXPECT_EQ(UPlayerUtils::GetString("list"), test.after) << "from " << test.before;
+    }
+
+    UPlayerUtils::Save("list", "1;1|1;x|1|junk|1;2");
+    EXPECT_EQ(prefs.GetStringPlayerPrefVal("list", 1), 3);
+    UPlayerUtils::Save("endLessScore", "junk;801;802_9");
+    Player::SetEndLessScore(801, 4);
+    EXPECT_EQ(Player::GetEndLessScore(), "junk;801_4;802_9");
+}
+
+TEST_F(ProgressTest, StationsUnlockWithProgressAndGrowToTheirTopLevel) {
+    Player::curChapter() = 1;
+    EXPECT_EQ(Player::GetStuffInitLv(Station(10002)), 0);
+    EXPECT_EQ(Player::GetStuffLv(10002), 1);
+    Player::SetChapterLevel(1, 2);
+    EXPECT_EQ(Player::GetStuffInitLv(Station(10002)), 1);
+    EXPECT_EQ(Player::GetStuffInitLv(Station(10002)), 1);
+    EXPECT_EQ(LevelAndCount(Station(10002)), std::pair(1, 1));
+
+    for (const auto& expected : {std::pair{1, 2}, {2, 4}, {3, 4}, {3, 4}}) {
+        Player::SetStuffLv(Station(10001));
+        EXPECT_EQ(LevelAndCount(Station(10001)), expected);
+    }
+}
+
+TEST_F(ProgressTest, ADishIsGuidedUntilItsGuideIsDone) {
+    DataManagerFood::SetFirstGuide(9001);
+    Relaunch();
+    EXPECT_TRUE(Player::IsExistFoodGuide(Level(1)));
+    EXPECT_EQ(Player::curGuideFoodID(), 9002);
+    DataManagerFood::SetFirstGuide(9002);
+    EXPECT_FALSE(Player::IsExistFoodGuide(Level(1)));
+    EXPECT_EQ(Player::curGuideFoodID(), 0);
+}
+
+TEST_F(ProgressTest, OldProgressIsMigratedOnceAndOnlyUpwards) {
+    UPlayerUtils::Save("chapterLevel", "1_2;junk;2_1;4_9");
+    Player::ReadOldVersionChapter();
+    EXPECT_THAT((std::array{Player::GetChapterLevel(1), Player::GetChapterLevel(2), Player::GetChapterLevel(4)}),
+                ElementsAre(2, 3, 0));
+
+    UPlayerUtils::Save("chapterLevel", "1_3");
+    Relaunch();
+    Player::ReadOldVersionChapter();
+    EXPECT_EQ(Player::GetChapterLevel(1), 2);
+}
+
+TEST_F(ProgressTest, OpeningLevelsWinsThemAndOpensTheChaptersReached) {
+    EXPECT_FALSE(UInnerDataManager::OpenLevel(0));
+    EXPECT_TRUE(UInnerDataManager::OpenLevel(3));
+    Drive(R"(saved PassLevelStar11003 3
+             saved PassLevelStar11004 ""
+             saved chapterLevel_1 3
+             saved ChapterNum 2
+             saved chapterLevel_2 3
+             item 14002 1
+             saved KeyCollectStock 3
+             saved storyStepCount 1
+             saved guideStep 20)");
+    EXPECT_FALSE(UInnerDataManager::OpenLevel(3));
+
+    // Two cards are in the album already. The announced chapter has no levels, so it stays shut.
+    Player::SetCollectData(0x11);
+    EXPECT_TRUE(UInnerDataManager::OpenLevel(5));
+    Drive("saved KeyCollectStock 6\nsaved storyStepCount 1;3\nsaved ChapterNum 2\nitem 14003 0");
+}
+
+TEST_F(ProgressTest, OpeningLevelsNeverTakesProgressAway) {
+    Player::SetStory("990;3");
+    Player::SetGuideStep(100);
+    EXPECT_TRUE(UInnerDataManager::OpenLevel(1000));
+    Relaunch();
+    EXPECT_FALSE(UInnerDataManager::OpenLevel(902));
+    Drive("saved storyStepCount 990;3;1\nsaved guideStep 100\nsaved LevelActivityLevel901 3\nsaved chapterLevel_2 5");
+}
+
+TEST_F(ProgressTest, TheReviewShortcutJumpsOnceAndNeverLowersAStation) {
+    CopyrightDataManager& review = CopyrightDataManager::Instance();
+    ChapterDataManager::Instance().SetChapter(1);
+    Player::SetChapterLevel(1, 1);
+    Player::SetStuffLv(10002, 3);
+    const std::string jumps = "1;1|1;1;x|2;1;5|1;1;2;30|1;2;3";
+
+    review.InitCopyrightData(false, jumps);
+    review.CheckIsOpenNewLevel();
+    EXPECT_EQ(Player::GetChapterLevel(1), 1);
+
+    review.InitCopyrightData(true, jumps);
+    review.CheckIsOpenNewLevel();
+    Drive("saved chapterLevel_1 2\nsaved PassLevelStar11002 3\nsaved PassLevelStar11003 \"\"\nsaved guideStep 30");
+    EXPECT_EQ(LevelAndCount(Station(10001)), std::pair(2, 4));
+    EXPECT_EQ(LevelAndCount(Station(10002)), std::pair(3, 0));
+    EXPECT_EQ(LevelAndCount(Station(10003)), std::pair(1, 1));
+    EXPECT_EQ(LevelAndCount(Station(10004)), std::pair(0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "data/DataTest.h"
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PowerTimeManager.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Player = PlayerDataManager;
+
+class StaminaTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        timer = engine::Node::Create("Timer")->Add<PowerTimeManager>();
+        label = engine::Node::Create("Label")->Add<engine::Text>();
+        timer->SetShowText(label, [this] { ++refreshes; });
+    }
+
+    void BuyUnlimited(int minutes) {
+        if (!DataManager::isGet(CurrentType::PowerTime))
+            UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, Player::NowText());
+        DataManager::addCount(CurrentType::PowerTime, minutes);
+    }
+
+    engine::Ref<PowerTimeManager> timer;
+    engine::Ref<engine::Text> label;
+    int refreshes = 0;
+};
+
+TEST_F(StaminaTest, OnlyGoingPastTheCapEndsTheRefillPeriod) {
+    Player::SetUsePowerTime("123");
+    Player::AddGamePower(30);
+    EXPECT_EQ(Player::GetUsePowerTime(), "123");
+    DataManager::addCount(CurrentType::Power, 10);
+    EXPECT_EQ(Player::GetGamePower(), 30);
+    Drive("item 3 30\nsaved UsePowerTime \"\"");
+}
+
+TEST_F(StaminaTest, TheCountdownGrantsAPointAndHidesAtTheCap) {
+    Player::SetGamePower(28);
+    timer->SetStartTime(8);
+    timer->SetStartTime(300);
+    Wait(1.5f);
+    EXPECT_EQ(label->GetText(), "0:07");
+    Wait(7.0f);
+    EXPECT_EQ(std::tuple(Player::GetGamePower(), refreshes, label->GetText()), std::tuple(29, 1, "5:00"));
+    EXPECT_EQ(Player::SecondsSince(Player::GetUsePowerTime()), 0);
+
+    Wait(320.0f);
+    EXPECT_FALSE(label->node->ActiveSelf());
+    Drive("item 3 30\nsaved Addtimes 2");
+}
+
+TEST_F(StaminaTest, MinutesBoughtDuringAnUnlimitedSpanAreNotLost) {
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    Step();
+    EXPECT_EQ(label->GetText(), "0:59");
+    BuyUnlimited(2);
+
+    Wait(170.0f);
+    EXPECT_EQ(std::tuple(DataManager::getCount(CurrentType::PowerTime), refreshes), std::tuple(3, 0));
+    Wait(15.0f);
+    EXPECT_EQ(refreshes, 1);
+    Drive("item 8 0\nsaved InfinitePowerStarTime \"\"");
+}
+
+TEST_F(StaminaTest, BothCountdownsGoOnAfterTheirScreenIsGone) {
+    Player::SetGamePower(10);
+    BuyUnlimited(1);
+    timer->SetStartTime(70);
+    timer->SetInfinitePower(label, 60);
+    label->node->DestroyNow();
+    Wait(80.0f);
+    EXPECT_EQ(refreshes, 0);
+    Drive("item 3 11\nitem 8 0");
+}
+
+TEST_F(StaminaTest, AMovedClockOrASpoiltTimeNeverLengthensAnUnlimitedSpan) {
+    BuyUnlimited(10);
+    for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 600}, {2 * 86400, 0}}) {
+        Relaunch(secondsLater);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
+    }
+    UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "yesterday");
+    EXPECT_EQ(Player::GetInfinitePowerSeconds(), 0);
+}
+
+TEST_F(GameTest, StaminaRefillsWhileTheGameIsClosedButNotWhenTheClockGoesBack) {
+    Boot();
+    Player::SetGamePower(10);
+    for (const auto& [secondsLater, stamina] : {std::pair{3 * 300, 13}, {-86400, 13}, {3 * 86400, 30}}) {
+        Restart(secondsLater);
+        Boot();
+        EXPECT_EQ(Player::GetGamePower(), stamina);
+    }
+}
+
+}  // namespace

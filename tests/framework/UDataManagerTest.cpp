@@ -1,0 +1,102 @@
+#include "framework/UDataManager.h"
+
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Creature : public UDataBase {};
+
+class UDataBeast : public Creature {
+public:
+    UDATA_TABLE(UDataBeast, 30000, 30999);
+
+    UDATA_COLUMN(int, hp, 生命);
+    UDATA_COLUMN(int, hpInc, 生命成长);
+    UDATA_COLUMN(float, speed, 速度);
+    UDATA_COLUMN(bool, tame, 驯服);
+    UDATA_COLUMN(std::string, note, 备注);
+    UDATA_LIST_COLUMN(prey, 猎物);
+};
+
+class UDataPlant : public UDataBase {
+public:
+    UDATA_TABLE(UDataPlant, 31000, 31999);
+
+    UDATA_COLUMN(std::string, name, 名称);
+};
+
+class UDataManagerTest : public EngineTest {
+protected:
+    void Load(std::string_view beasts) {
+        WriteContent("CFG/UDataBeast.json", beasts);
+        WriteContent("CFG/UDataPlant.json", R"([{"id": 31000, "name": "Fern"}])");
+        WriteContent("CFG/NoSuchRecord.json", "not even JSON");
+        Restart();
+    }
+};
+
+TEST_F(UDataManagerTest, CellsReachTheirMembersAndTheirTextForms) {
+    Load(R"([{"id": "30001", "name": "Fox", "hp": "10&2&5", "speed": 1.50, "tame": 1, "note": "salt&pepper",
+              "prey": "4,x,6&7", "unknown": [1]},
+             {"id": 30002, "hp": 2.0, "tame": 2, "note": true, "prey": ""}])");
+    const auto beasts = UDataManager::Find<UDataBeast>();
+    ASSERT_EQ(beasts.size(), 2u);
+
+    const UDataBeast& fox = *beasts[0];
+    EXPECT_EQ(std::tuple(fox.id, fox.hp, fox.hpInc, fox.speed, fox.tame), std::tuple(30001, 10, 2, 1.5f, true));
+    EXPECT_EQ(fox.note, "salt");
+    EXPECT_THAT(fox.prey, ElementsAre(4, 0, 0));
+    EXPECT_EQ(fox.Values.at("_s_prey"), "4,x,6&7");
+    EXPECT_FALSE(fox.Values.contains("prey"));
+    EXPECT_TRUE(fox.CheckProperty(UDataBeast::speed_速度, "1.5"));
+
+    EXPECT_EQ(std::tuple(beasts[1]->hp, beasts[1]->tame, beasts[1]->note), std::tuple(2, false, "True"));
+    EXPECT_THAT(beasts[1]->prey, ElementsAre(0));
+    EXPECT_EQ(CountLogged("解析配置文件"), 0);
+}
+
+TEST_F(UDataManagerTest, ABrokenTableIsLoggedAndLeftOutWhileTheOthersLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"prey": ""}, {"prey": "", "hp": 1.5}])", R"(row 2, column "hp")"},
+        {R"([{"prey": "", "hp": ""}])", R"(column "hp")"},
+        {R"([{"prey": "", "hp": "10&"}])", R"(column "hp")"},
+        {R"([{"prey": "", "speed": "fast"}])", R"(column "speed")"},
+        {R"([{"prey": "", "tame": true}])", R"(column "tame")"},
+        {R"([{"prey": "", "unknown": null}])", R"(column "unknown")"},
+        {R"([{"id": 30001}])", "row 1"},
+        {"[7]", "row 1"},
+        {"{}", "CFG/UDataBeast"},
+        {"[{", "CFG/UDataBeast"},
+    };
+    int failures = 0;
+    for (const auto& [text, place] : cases) {
+        SCOPED_TRACE(text);
+        Load(text);
+        EXPECT_TRUE(UDataManager::Find<UDataBeast>().empty());
+        EXPECT_NE(UDataManager::GetValueById(31000), nullptr);
+        EXPECT_EQ(CountLogged("解析配置文件 UDataBeast出错 => "), 2 * ++failures);
+        EXPECT_THAT(LogLines().back().text, testing::HasSubstr(place));
+    }
+}
+
+TEST_F(UDataManagerTest, QueriesGoByColumnIdAndBaseClass) {
+    Load(R"([{"id": 30001, "hp": 3, "prey": ""}, {"id": 30002, "hp": 30, "prey": ""}])");
+    const auto weak = UDataManager::Find<UDataBeast>("hp", "3");
+    ASSERT_EQ(weak.size(), 1u);
+    EXPECT_TRUE(UDataManager::Find<UDataBeast>("hp", "03").empty());
+    EXPECT_EQ(UDataManager::GetValueById<Creature>(30001), weak[0]);
+    EXPECT_EQ(UDataManager::GetValueById<UDataBeast>(31000), nullptr);
+    EXPECT_EQ(UDataManager::GetValueById(5), nullptr);
+
+    // A record's own name takes the column from the base.
+    EXPECT_EQ(UDataManager::GetValueById<UDataPlant>(31000)->name, "Fern");
+    EXPECT_EQ(UDataManager::GetValueById(31000)->name, "");
+
+    UDataManager::Initialize();
+    EXPECT_EQ(CountLogged("已经初始化过数据了"), 1);
+    EXPECT_EQ(UDataManager::GetValueById(30001), weak[0]);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "data/queries/DataManagerGuide.h"
+#include "guidance/GuidanceTest.h"
+#include "guidance/OptionalGuideUI.h"
+#include "screens/chapters/ChapterDataManager.h"
+
+namespace {
+
+using Player = PlayerDataManager;
+using NoticeGuideTest = GuidanceTest;
+
+TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {
+    Begin(R"([{"step": 1, "nextStep": 2, "recordStep": 1, "targetPath": "Stage/B", "scaleVal": 1.5},
+              {"step": 2, "nextStep": 3, "selectTran": "Stage", "clickBtn": "B", "closeUI": 1},
+              {"step": 3, "recordStep": 2}])");
+    const engine::Vec3 place = a->LocalPosition();
+    int ends = 0;
+    NoticeGuide::Show(1, [&] { ++ends; });
+    TapOn(b);
+    TapOn(stage);
+    Back();
+    EXPECT_EQ(std::tuple(Shown(), Player::GetGuideStep()), std::tuple(1, 0));
+
+    TapOn(a);
+    EXPECT_EQ(std::tuple(Shown(), Player::GetGuideStep()), std::tuple(2, 1));
+    EXPECT_THAT(stage->Children(), testing::ElementsAre(a, b));
+    EXPECT_LT(engine::Distance(a->LocalPosition(), place), 0.01f);
+    EXPECT_FLOAT_EQ(a->LocalScale().x, 1.5f);
+
+    // The chain pauses, and is taken up again from outside.
+    TapOn(b);
+    EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::isInGuide(), Player::guideData()->step, ends),
+              std::tuple(false, true, 2, 1));
+    NoticeGuide::Show(3);
+    TapOn(a);
+    EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::isInGuide(), Player::GetGuideStep()),
+              std::tuple(false, false, 1));
+    EXPECT_EQ(GuideDataManager::Instance().GetCurGuideRecordeType(), GuideRecordType::Win);
+}
+
+TEST_F(NoticeGuideTest, ATextStepTakesATapOnlyWhileShownAndAfterItsCountdown) {
+    Begin(R"([{"step": 1, "nextStep": 2, "guideType": 1, "flyTime": 0.5, "describe": "Hello", "foodStuff": "Burger"},
+              {"step": 2, "guideType": 1, "waitTime": 1.5, "recordStep": 1}])");
+    NoticeGuide::Show(1);
+    Back();
+    TapOn(a);
+    EXPECT_EQ(Shown(), 1);
+    Drive("expect NoticeGuide/Bubble/Text Hello\npresent NoticeGuide/Picture/Burger");
+    Wait(3.2f);
+    Drive("expect NoticeGuide/Tips Tap anywhere to go on");
+    TapOn(a);
+
+    // The back key must not pass a step that is still waiting to be shown.
+    Back();
+    EXPECT_EQ(std::tuple(Shown(), Player::GetGuideStep()), std::tuple(0, 0));
+    EXPECT_FALSE(CanTap(b));
+    Wait(5.0f);
+    Back();
+    EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::GetGuideStep()), std::tuple(false, 2));
+}
+
+TEST_F(NoticeGuideTest, ARefusedTapPassesOnlyAThrowingAwayStepAndLocksNoLaterOne) {
+    Begin(
+        R"([{"step": 1, "nextStep": 2}, {"step": 2, "nextStep": 3, "guideType": 4}, {"step": 3, "selectTran": "Stage/B"}])");
+    bool takes = false;
+    a->Get<engine::Button>()->onClick.Add(a, [&] { Player::isCanClick() = takes; });
+    NoticeGuide::Show(1);
+    for (const auto& [stationTakes, step] : {std::pair{false, 1}, {true, 2}, {false, 3}}) {
+        takes = stationTakes;
+        TapOn(a);
+        EXPECT_EQ(Shown(), step);
+    }
+    TapOn(b);
+    EXPECT_FALSE(Player::isInGuide());
+}
+
+TEST_F(NoticeGuideTest, ADragHoldsTheButtonUntilItIsBackOrAnotherStepTakesOver) {
+    Begin(
+        R"([{"step": 1, "dragPos": "0;150;0", "flyTime": 0.5, "scaleVal": 2}, {"step": 2, "selectTran": "Stage/B"}])");
+    const engine::Vec3 place = a->Position();
+    int taps = 0;
+    a->Get<engine::Button>()->onClick.Add(a, [&] { ++taps; });
+    const auto isBack = [&] { return engine::Distance(a->Position(), place) < 0.001f && a->LocalScale().x == 1.0f; };
+
+    NoticeGuide::Show(1);
+    TapOn(a);
+    EXPECT_NEAR(a->Position().y, place.y + 1.5f, 0.001f);
+    EXPECT_EQ(std::tuple(Shown(), taps, IsShown("NoticeGuide/Finger")), std::tuple(1, 0, false));
+    Wait(3.0f);
+    EXPECT_TRUE(isBack());
+    Drive("follow");
+    EXPECT_EQ(taps, 1);
+
+    NoticeGuide::Show(1);
+    Step(2);
+    NoticeGuide::Show(2);
+    Wait(3.0f);
+    EXPECT_EQ(Shown(), 2);
+    TapOn(b);
+    ASSERT_EQ(a->Parent(), stage);
+    EXPECT_TRUE(isBack());
+    TapOn(a);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(NoticeGuideTest, AMissingRowTargetOrButtonEndsTheChain) {
+    Begin(R"([{"step": 1, "selectTran": "Stage/C"}, {"step": 2, "selectTran": "Stage/C", "guideType": 1},
+              {"step": 3, "clickBtn": "Nothing", "targetPath": "Stage/B"}, {"step": 4, "selectTran": ""}])");
+    for (const int step : {1, 2, 3, 99}) {
+        NoticeGuide::Show(step);
+        Step(10);
+        EXPECT_FALSE(NoticeGuide::HasInstance() || Player::isInGuide()) << step;
+        EXPECT_TRUE(CanTap(a) && stage->ChildCount() == 2) << step;
+    }
+    EXPECT_EQ(CountLogged("配置的步骤数据查找不到:99"), 1);
+
+    // A silent step is no mistake: it closes the overlay and leaves the chain waiting.
+    NoticeGuide::Show(4);
+    Step(2);
+    EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::isInGuide(), Player::guideData()->step),
+              std::tuple(false, true, 4));
+}
+
+TEST_F(NoticeGuideTest, ATargetWhoseScreenHasGoneGoesWithIt) {
+    Begin(R"([{"step": 1}])");
+    NoticeGuide::Show(1);
+    Step(2);
+    stage->Destroy();
+    TapOn(a);
+    EXPECT_FALSE(a || Player::isInGuide());
+}
+
+TEST_F(NoticeGuideTest, AScreenStartsItsFirstRowForTheSavedStepWhenItsConditionHolds) {
+    Begin(R"([{"step": 1, "guideUI": "MenuUI", "uiCondition": 0, "levelCondition": "1;2"},
+              {"step": 2, "guideUI": "MenuUI", "uiCondition": 0},
+              {"step": 3, "guideUI": "MenuUI", "uiCondition": 5, "levelCondition": "2;0"},
+              {"step": 4, "guideUI": "MenuUI", "uiCondition": 6, "levelCondition": "1;2;3"},
+              {"step": 5, "guideUI": "MenuUI", "uiCondition": -1}])");
+    GuideDataManager& guide = GuideDataManager::Instance();
+    const struct {
+        int saved, chapter, progress, started;
+    } cases[] = {{0, 1, 1, 0}, {0, 1, 2, 1}, {0, 2, 5, 0}, {5, 2, 0, 3}, {6, 2, 0, 4}, {7, 1, 2, 0}, {-1, 1, 2, 0}};
+    for (const auto& test : cases) {
+        Player::SetGuideStep(test.saved);
+        ChapterDataManager::Instance().SetChapter(test.chapter);
+        Player::SetChapterLevel(test.chapter, test.progress);
+        EXPECT_FALSE(guide.CheckCurUIGuide("MenuUI", UIConditionType::LevelType, false));
+        EXPECT_FALSE(guide.CheckCurUIGuide("RoleUI", UIConditionType::NONE, true));
+        EXPECT_EQ(guide.CheckCurUIGuide("MenuUI", UIConditionType::LevelType, true), test.started != 0);
+        Step(2);
+        EXPECT_EQ(Shown(), test.started) << "saved step " << test.saved;
+        Drive("follow");
+    }
+}
+
+TEST_F(NoticeGuideTest, TheLevelFollowsTheStoredRowOnlyDuringAChain) {
+    Begin(
+        R"([{"step": 1, "guideType": 3, "enterGame": 1, "foodArr": "9002;9001", "stuffArr": "junk|10003;2;1|10005;1;0"}])");
+    const GuideDataManager& guide = GuideDataManager::Instance();
+    const auto answers = [&](int stuffId, int filled) {
+        int entry = -1;
+        if (!guide.CheckGuideLevelStuff(stuffId, filled, entry)) entry = -1;
+        return std::tuple(guide.GetGuideFood(), guide.CheckNPCIsEnterGame(), guide.CheckGuideTypeDouble(), entry);
+    };
+    Player::guideData() = DataManagerGuide::FindGuideDataByStep(1);
+    EXPECT_EQ(answers(10003, 0), std::tuple(std::vector<int>(), false, false, -1));
+    Player::isInGuide() = true;
+    EXPECT_EQ(answers(10003, 1), std::tuple(std::vector{9002, 9001}, true, true, 1));
+    EXPECT_EQ(std::get<int>(answers(10003, 2)), -1);
+    EXPECT_EQ(std::get<int>(answers(10007, 0)), -1);
+}
+
+TEST_F(NoticeGuideTest, AChainHandsOverToAFingerThatBlocksNothing) {
+    WriteTable("UDataOptionalGuide", R"([{"step": 1, "stuffId": 10001}, {"step": 2, "stuffId": 10003}])",
+               R"({"path": "Stage/B", "fingerPos": "10;-20;0"})");
+    Begin(R"([{"step": 1, "guideUI": "LevelUp", "uiCondition": -1, "levelCondition": "1"}])");
+    NoticeGuide::Show(1);
+    TapOn(a);
+    Wait(0.5f);
+    EXPECT_LT(engine::Distance(At("OptionalGuideUI/Finger")->Position(), b->Position() + engine::Vec3(0.1f, -0.2f)),
+              0.001f);
+    EXPECT_TRUE(CanTap(b));
+    OptionalGuideUI::Instance()->HideUI();
+    EXPECT_EQ(OptionalGuideUI::guideData(), nullptr);
+
+    // A station at its top level and a step without a row.
+    for (const int step : {2, 3}) {
+        OptionalGuideUI::Show(step);
+        Wait(0.5f);
+        EXPECT_FALSE(IsShown("OptionalGuideUI") || OptionalGuideUI::guideData());
+    }
+
+    // The element may go before the finger is placed.
+    OptionalGuideUI::Show(1);
+    b->Destroy();
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("OptionalGuideUI"));
+}
+
+}  // namespace
