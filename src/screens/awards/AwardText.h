@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "data/ItemID.h"
-
-class UDataItem;
+#include "data/records/UDataItem.h"
 
 /// The form in which screens and tables name a set of rewards: "id_count" entries joined by ";", as in "2_600;1_60".
 namespace AwardText {

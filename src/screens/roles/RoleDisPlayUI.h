@@ -14,6 +14,8 @@ public:
 
     /// `BackFunc` runs after the display has closed.
     static void Show(int heroId, engine::Action BackFunc = nullptr);
+    /// Shows the cook and logs the jump from the page that granted it.
+    static void ShowFrom(const std::string& logPage, int heroId);
 
     void OnConfirmClick();
 

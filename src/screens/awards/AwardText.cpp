@@ -1,0 +1,26 @@
+#include "screens/awards/AwardText.h"
+
+#include "data/queries/DataManagerShop.h"
+#include "engine/base/Strings.h"
+
+namespace AwardText {
+
+std::optional<std::vector<Entry>> Parse(std::string_view text) {
+    std::vector<Entry> entries;
+    for (const std::string& entry : engine::Split(text, ';')) {
+        const std::vector<std::string> parts = engine::Split(entry, '_');
+        if (parts.size() < 2) return std::nullopt;
+        const std::optional<int> id = engine::ParseInt(parts[0]);
+        const std::optional<int> count = engine::ParseInt(parts[1]);
+        const UDataItem* item = id ? DataManagerShop::GetItemDataById(*id) : nullptr;
+        if (!item || !count) return std::nullopt;
+        entries.push_back({item, *count});
+    }
+    return entries;
+}
+
+std::string Of(RecordId item, int count) {
+    return engine::Format("{0}_{1}", item.value, count);
+}
+
+}  // namespace AwardText

@@ -1,0 +1,35 @@
+#include "screens/roles/SkillProgress.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/records/UDataSkill.h"
+#include "engine/base/Strings.h"
+
+SkillProgress::SkillProgress(const UDataSkill& skill)
+    : skill(skill),
+      level(std::max(1, DataManager::getLevel(skill))),
+      leftover(PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id)) {}
+
+bool SkillProgress::IsMastered() const {
+    return level >= skill.maxLevel;
+}
+
+int SkillProgress::Need() const {
+    return engine::ToInt(engine::Split(skill.levelExp, ';').at(level - 1));
+}
+
+int SkillProgress::SettlePool() {
+    if (IsMastered()) return 0;
+    const int before = level;
+    leftover += DataManager::getCount(CurrentType::EXP);
+    while (!IsMastered() && leftover >= Need()) {
+        leftover -= Need();
+        ++level;
+    }
+    DataManager::setLevel(skill, level);
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id, leftover);
+    DataManager::setCount(CurrentType::EXP, 0);
+    return level - before;
+}
