@@ -108,7 +108,7 @@ int NextDishOf(const NPCVO& customer) {
     }
     std::vector<const NPCFoodVO*> order;
     for (const auto& dish : customer.foodGroup->GetNPCFoodList()) {
-        if (dish->GetFoodId() > 0) order.push_back(dish.get());
+        if (dish->HasFood()) order.push_back(dish.get());
     }
     if (order.empty()) {
         KelvoLog::Error("此NPC没有食物:" + std::to_string(customer.ind));

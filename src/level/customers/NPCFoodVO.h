@@ -15,6 +15,8 @@ public:
     NPCFoodVO(int number, engine::Ref<engine::Node> bubble, engine::Vec2 bubblePosition);
 
     int ind() const { return index; }
+    /// Whether the slot is part of the order, served or not.
+    bool HasFood() const { return hasFood; }
     /// With `isSpecialPos` the place is drawn lower, which centres a two-dish order.
     void SetFood(const UDataFood* data, bool isSpecialPos);
     void Show(int siblingIndex);
