@@ -47,6 +47,7 @@ protected:
     bool isCanClick = true;
 
 private:
+    engine::Ref<engine::Text> powerCostTxt;
     engine::Action enterGame;
     engine::Action loadGame;
 };

@@ -46,9 +46,9 @@ private:
 
     // The cook and the skill
     void FlushModel(bool recored);
+    /// Puts the price of the unowned cook on its button. False when there is none, or the cook is free and now owned.
     bool OfferRole();
     void ShowSkill();
-    void ShowCarrying();
     bool OwnsRole() const;
     void TurnCarousel(int step);
     void OnRightChangeClick() { TurnCarousel(1); }

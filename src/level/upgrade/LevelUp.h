@@ -34,7 +34,14 @@ public:
 private:
     struct Tab {
         engine::Ref<engine::Node> node;
+        engine::Ref<engine::Node> button;
         int type = 0;
+    };
+
+    /// The tutorial may lift a card out of its holder, so the holder is not simply its parent.
+    struct Card {
+        engine::Ref<engine::Node> holder;
+        engine::Ref<StuffIcon> icon;
     };
 
     void InitUI();
@@ -77,5 +84,5 @@ private:
     engine::Action OnLevelUpBack;
     GameStateType stateType = GameStateType::Enter;
     std::vector<Tab> titleBtnList;
-    std::vector<engine::Ref<StuffIcon>> stuffIconList;
+    std::vector<Card> stuffIconList;
 };

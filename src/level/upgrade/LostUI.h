@@ -11,6 +11,8 @@ public:
 
     static void Show();
 
+    void _Awake() override;
+
 private:
     void OnBgClick();
     void OnLvUpClick();

@@ -19,9 +19,6 @@ public:
     /// Asks the screen to rebuild: after a video that was not the last one needed, or after an upgrade's animation.
     using BackAction = std::function<void(const UDataStuff& station, bool upgraded)>;
 
-    /// The rewarded-video position of upgrades.
-    static constexpr int VideoPosition = -3;
-
     static void Describe(engine::Type<StuffIcon>& type);
 
     /// `curLevel` is the saved chapter level; `openVideo` says whether videos are offered.
@@ -38,6 +35,7 @@ private:
     void OnVideoWatched(const UDataStuff& station);
     void OnUpgraded(const UDataStuff& station);
     void PlayStuffImgAnim(const UDataStuff& station);
+    void Report(const UDataStuff& station, bool upgraded) const;
 
     engine::Ref<engine::Text> title, lvOpenTxt, watchTimeTxt;
     engine::Ref<engine::Image> stuffImg, stuffNumImg;
