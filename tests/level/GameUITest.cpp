@@ -1,0 +1,122 @@
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/queries/DataManagerRole.h"
+#include "data/records/UDataSkill.h"
+#include "engine/ui/Image.h"
+#include "level/RunningLevel.h"
+
+namespace {
+
+using LevelScreen = RunningLevel;
+
+TEST_F(LevelScreen, TheClockCountsWholeSecondsAndStandsStillInAPause) {
+    MakeTimed(9.7f);
+    Play();
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "9");
+    Wait(2.5f);
+    EXPECT_FALSE(IsShown("GameUI/LastSeconds"));
+
+    Drive("back\nuntil PauseWindows\nwait 20\nexpect GameUI/Remaining 7\nback\ngone PauseWindows\nwait 1");
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "6");
+    EXPECT_TRUE(IsShown("GameUI/LastSeconds"));
+    Wait(6.2f);
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Over);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "0");
+}
+
+TEST_F(LevelScreen, NothingInterruptsTheIntroOrAnEnding) {
+    LoseBy(LevelLostCondition::DiscardNum);
+    const auto tryToInterrupt = [this] {
+        Screen().OnClickPause();
+        Screen().OnLevelUpClick();
+        Screen().CheckTempWin();
+        Step();
+        for (const char* screen : {"PauseWindows", "LevelUp", "WinUI"}) EXPECT_FALSE(IsShown(screen)) << screen;
+    };
+    Load();
+    tryToInterrupt();
+
+    Wait(6.0f);
+    Customers().foodDisObj(Screen().node);
+    Customers().foodDiscardNum(1);
+    Drive("until FailUI");
+    tryToInterrupt();
+
+    GiveContinueItems(1);
+    Drive("until UseItemUI\ntap UseItemUI/UseBtn");
+    ServeOne();
+    tryToInterrupt();
+    Drive("until WinUI");
+}
+
+TEST_F(LevelScreen, AnAbandonedTutorialDoesNotFreezeTheNextLevel) {
+    PlayerDataManager::isInGuide() = true;
+    MakeTimed(30.0f);
+    Play();
+    Wait(5.0f);
+    EXPECT_EQ(Customers().TotleNpcNum(), 2);
+    EXPECT_LT(Screen().GetDownTime(), 30);
+}
+
+TEST_F(LevelScreen, TheTopBarShowsTheGoalAndTheCombo) {
+    level->winCondition = static_cast<int>(LevelWinCondition::GoldNum);
+    level->levelTarget = "100;200;400";
+    level->NPCCount = 12;
+    Play();
+    const float start = At("GameUI/BarStart")->Position().x, end = At("GameUI/BarEnd")->Position().x;
+    EXPECT_NEAR(At("GameUI/Stars/Star1")->Position().x, engine::Lerp(start, end, 0.25f), 1e-4f);
+    EXPECT_NEAR(At("GameUI/Stars/Star3")->Position().x, end, 1e-4f);
+
+    Customers().setFavorNum(7);
+    Customers().setGoldNum(200);
+    Customers().SetDoubleHitNum(7);
+    Wait(0.6f);
+    EXPECT_EQ(TextAt("GameUI/Bar/Progress"), "200/400");
+    EXPECT_FLOAT_EQ(At("GameUI/Bar/Fill")->Get<engine::Image>()->Fill(), 0.5f);
+    EXPECT_TRUE(IsShown("GameUI/Star2/Lit"));
+    EXPECT_FALSE(IsShown("GameUI/Star3/Lit"));
+    EXPECT_TRUE(IsShown("GameUI/Combo"));
+
+    Wait(4.6f);
+    EXPECT_FALSE(IsShown("GameUI/Combo"));
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "11");
+}
+
+TEST_F(LevelScreen, ASkillCountsAsUsedOnlyWhenItPlays) {
+    const auto uses = [](int skillId) {
+        return PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillId);
+    };
+    Carry(1001);
+    Edit(DataManagerRole::FindSkillDataById(2001)).effectVal = 0.5f;
+    Play();
+    EXPECT_EQ(uses(2001), 1);
+    EXPECT_FLOAT_EQ(Await(NPCState::ENTER).CalculateNPCWaitTime(), 30.0f);
+
+    Edit(DataManagerRole::FindSkillDataById(2001)).levelOpen = 15;
+    Play();
+    EXPECT_EQ(Screen().skillType, SkillType::NONE);
+    EXPECT_EQ(uses(2001), 1);
+
+    Carry(1003);
+    Play();
+    EXPECT_EQ(Screen().skillType, SkillType::REVIVAL);
+    EXPECT_EQ(uses(2003), 0);
+}
+
+TEST_F(LevelScreen, AnActivityLevelBringsItsOwnStationsAndResult) {
+    UseLevel(920, 901);
+    Play();
+    EXPECT_FALSE(IsShown("GameUI/UpgradeBtn"));
+    EXPECT_FALSE(IsShown("GameUI/Bar/Stars"));
+    const int lastLevel = PlayerDataManager::GetStuffLv(10042);
+    Screen().CheckTempWin();
+    EXPECT_TRUE(IsShown("LevelActivityWinUI"));
+
+    UseLevel(901, 901);
+    Play();
+    EXPECT_LT(PlayerDataManager::GetStuffLv(10042), lastLevel);
+    Drive("until UseItemUI\nback\nuntil LevelActivityFailUI");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "data/DataManager.h"
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/records/UDataEndLessLevel.h"
+#include "level/RunningLevel.h"
+#include "level/kitchen/LevelInfoManager.h"
+#include "level/results/EndlessAccount.h"
+#include "level/results/PauseWindows.h"
+#include "level/results/WinUI.h"
+
+namespace {
+
+class Results : public RunningLevel {
+protected:
+    void ShowResult(int orders, bool isWin) { WinUI::Show(*Screen().levelMgr, orders, isWin, Customers()); }
+    static int Coins() { return DataManager::getCount(CurrentType::Coin); }
+    static int Diamonds() { return DataManager::getCount(CurrentType::Diamond); }
+};
+
+TEST_F(Results, AFirstClearPaysMostAndAReplayOnlyForMoreStars) {
+    const struct {
+        int earlierWins, orders, coins, stamina, savedStars;
+    } wins[] = {
+        {0, 1, 150, 0, 1}, {1, 1, 30, 0, 1},  {1, 2, 50, 2, 2},  {1, 1, 30, 0, 2},
+        {1, 0, 0, 0, 2},   {0, 2, 190, 2, 2}, {0, 9, 190, 5, 3}, {4, 3, 12, 0, 3},
+    };
+    level->cardNum = 2;
+    Play();
+    const int cards = PlayerDataManager::GetCollectStock();
+    for (const auto& win : wins) {
+        SCOPED_TRACE(&win - wins);
+        DataManager::setCount(CurrentType::Coin, 0);
+        PlayerDataManager::SetGamePower(10);
+        PlayerDataManager::SetPassLevelCnt(*level, win.earlierWins);
+        ShowResult(win.orders, true);
+
+        EXPECT_EQ(Coins(), win.coins);
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 10 + win.stamina);
+        EXPECT_EQ(PlayerDataManager::GetPassLevelStar(*level), win.savedStars);
+        EXPECT_EQ(PlayerDataManager::GetPassLevelCnt(*level), win.earlierWins + 1);
+    }
+    EXPECT_EQ(PlayerDataManager::GetCollectStock(), cards + 2);
+    EXPECT_EQ(PlayerDataManager::GetLevelMaxScore(*level), 9);
+    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), level->level);
+
+    PlayerDataManager::SetChapterLevel(1, 15);
+    ShowResult(1, true);
+    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 15);
+}
+
+TEST_F(Results, ARetryAsksForStaminaBeforeItSellsASkillUse) {
+    Carry(1000);
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, 2000, 99);
+    DataManager::setCount(CurrentType::Diamond, 500);
+    PlayerDataManager::SetGamePower(1);
+    Play();
+    ShowResult(0, false);
+    Drive("tap WinUI/RetryBtn\nuntil BuyUI\nabsent BuyTipsUI\nback\ngone BuyUI");
+    EXPECT_EQ(Diamonds(), 500);
+
+    PlayerDataManager::SetGamePower(2);
+    Drive("tap WinUI/RetryBtn\nuntil BuyTipsUI\nback\ngone WinUI\ngone LoadingUI\nuntil GameUI/Intro");
+    EXPECT_EQ(PlayerDataManager::GetGamePower(), 0);
+    EXPECT_EQ(Screen().skillType, SkillType::NONE);
+}
+
+TEST_F(Results, ThreeRetriesWithoutASkillSwitchCarryingBackOn) {
+    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+    prefs.SavePlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 0);
+    Load();
+    for (const int carrying : {0, 0, 1}) {
+        ShowResult(0, false);
+        Drive("tap WinUI/RetryBtn\ngone LoadingUI\nuntil GameUI/Intro");
+        EXPECT_EQ(prefs.GetPlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill), carrying);
+    }
+}
+
+TEST_F(Results, AnEndlessRunIsPaidInCoinsAndDiamonds) {
+    const struct {
+        int gold, coins, diamonds, best;
+    } runs[] = {{0, 0, 0, 0}, {25, 12, 0, 25}, {3000, 1500, 40, 3000}, {75, 38, 2, 3000}};
+    UseLevel(801);
+    Load();
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.gold);
+        const int coins = Coins(), diamonds = Diamonds();
+        Customers().InitCondition();
+        Customers().setGoldNum(run.gold);
+        EndlessAccount::Show(*Screen().levelMgr, Customers());
+
+        EXPECT_EQ(Coins() - coins, run.coins);
+        EXPECT_EQ(Diamonds() - diamonds, run.diamonds);
+        EXPECT_EQ(IsShown("EndlessAccount/Diamonds"), run.diamonds > 0);
+        EXPECT_EQ(PlayerDataManager::GetEndLessScore(801), run.best);
+    }
+}
+
+TEST_F(Results, APauseWindowThatIsClosingCannotQuit) {
+    Play();
+    Drive("back\nwait 0.5\nback");
+    PauseWindows::Instance()->ClickQuit();
+    Drive("wait 0.5\nabsent ConfirmUI\nabsent PauseWindows");
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Running);
+}
+
+}  // namespace
