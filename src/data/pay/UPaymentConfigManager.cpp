@@ -21,7 +21,7 @@ struct PriceTable {
 };
 
 std::string ReadTable() {
-    const std::string plain = std::string(kFolder) + UPaymentConfigManager::CFG_NAME;
+    const std::string plain = engine::Format("{0}{1}", kFolder, UPaymentConfigManager::CFG_NAME);
     for (const std::string& path : {plain + "-v" + engine::ToLower(USDKUtils::UChannelID::Current()),
                                     plain + "-v" + USDKManager::Instance()->scriptDefineSymbol, plain}) {
         if (std::string text = engine::Resources::ReadText(path, "json").value_or(""); !text.empty()) return text;
