@@ -1,0 +1,82 @@
+#include "platform/ads/ILoader.h"
+
+#include <algorithm>
+
+#include "platform/ads/AdHelper.h"
+#include "platform/ads/Handler.h"
+#include "platform/ads/LoaderManager.h"
+#include "platform/ads/PushDataManager.h"
+
+namespace {
+
+constexpr int kFailurePauseMs = 30'000;
+
+std::string FailKey(const AdDetail& detail) {
+    return detail.mAdPlat + "_" + detail.mAdUnitID;
+}
+
+/// A unit that failed twice within the pause is listed twice, and each entry has its own timer.
+bool RemoveOne(AdUnits& units, const AdUnit& unit) {
+    const auto found = std::ranges::find(units, unit);
+    if (found == units.end()) return false;
+    units.erase(found);
+    return true;
+}
+
+}  // namespace
+
+void ILoader::addReady(AdType poolType, const AdUnit& detail) {
+    // A success that is reported twice still loaded one ad.
+    if (!AdHelper::isPushItemHasPlayTimeToday(*detail) || isInReadyList(poolType, detail)) return;
+    Readys[poolType].push_back(detail);
+    SortByECPM(Readys[poolType]);
+}
+
+bool ILoader::RemoveReady(AdType poolType, const AdUnit& detail) {
+    RemoveOne(Readys[poolType], detail);
+    return !Readys[poolType].empty();
+}
+
+void ILoader::AddLoading(AdType poolType, const AdUnit& detail) {
+    if (!isInLoadings(poolType, detail)) Loadings[poolType].push_back(detail);
+}
+
+void ILoader::loadResult(bool result, AdType poolType, const AdUnit& detail) {
+    if (!detail) return;
+    RemoveOne(Loadings[poolType], detail);
+    const std::string key = FailKey(*detail);
+    const std::string poolName = AdTypeName(poolType);
+    const std::string typeName = AdTypeName(detail->mAdUnitType);
+    if (result) {
+        LoadFailTimesMap.erase(key);
+        LoaderManager::notifyLog("{0}, 加载成功[{1}, {2}]， 清除失败次数", key, poolName, typeName);
+        RemoveOne(Fails[poolType], detail);
+        return;
+    }
+    const int failures = ++LoadFailTimesMap[key];
+    LoaderManager::notifyLog("{0}, 加载失败[{1}, {2}]， 当前失败次数为: {3}", key, poolName, typeName, failures);
+    Fails[poolType].push_back(detail);
+    GHandler::WaitForMillSeconds(kFailurePauseMs, [this, poolType, detail] { EndPause(poolType, detail); });
+}
+
+void ILoader::EndPause(AdType poolType, const AdUnit& detail) {
+    if (!RemoveOne(Fails[poolType], detail)) return;
+    LoaderManager::notifyLog("[{0}, {1}]失败30s, 被移除失败列表", AdTypeName(detail->mAdUnitType), detail->mAdUnitID);
+}
+
+int ILoader::getLoadFailTimes(const AdDetail& detail) const {
+    const auto found = LoadFailTimesMap.find(FailKey(detail));
+    return found == LoadFailTimesMap.end() ? 0 : found->second;
+}
+
+const AdUnits& ILoader::Items(AdType poolType) {
+    static const AdUnits kNone;
+    if (_items.empty()) _items = PushDataManager::copyAds();
+    const auto found = _items.find(poolType);
+    return found == _items.end() ? kNone : found->second;
+}
+
+bool ILoader::Holds(const AdPools& lists, AdType poolType, const AdUnit& item) {
+    const auto list = lists.find(poolType);
+    return list != lists.end() && std::ranges::count(list->second, item) > 0;
+}

@@ -1,0 +1,83 @@
+// The bridge's gift codes, and the rewards that the account SDK grants.
+
+#include "data/UDataSupport.h"
+#include "engine/host/Platform.h"
+#include "platform/USDKUtils.h"
+#include "platform/bridge/UQuellan.h"
+
+using engine::Platform;
+using USDKUtils::LogOnTestChannel;
+
+namespace {
+
+enum RewardType { kAddItems = 1, kSetLevel = 2, kUnlockLevels = 3 };
+
+const ULanguageInf& Texts() {
+    return *UQuellan::Statics().mLanguageInf;
+}
+
+/// Answers the reward's line of the alert, which is empty when there is nothing to tell.
+std::string Grant(const SdkReward& reward) {
+    const auto [typeId, itemId, value] = reward;
+    if (typeId == kUnlockLevels) return UInnerDataManager::OpenLevel(value) ? Texts().getOpenLevelTip(value) : "";
+    if (typeId == kAddItems) {
+        UInnerDataManager::ChangeItemCount(itemId, value);
+    } else if (typeId == kSetLevel) {
+        UInnerDataManager::UpgradeItemLevel(itemId, value);
+    } else {
+        return "";
+    }
+    const std::string name = UInnerDataManager::GetItemName(itemId);
+    if (name.empty()) return "";
+    return typeId == kAddItems ? Texts().getAddItemTip(itemId, name, value)
+                               : Texts().getUpgradeTip(itemId, name, value);
+}
+
+}  // namespace
+
+void UQuellan::GetCDKeyData(const std::string& cdKey, ResultCallback callback) {
+    if (!IsHaveInternet()) {
+        ShowAlertTip(Texts().getNetErrorTip());
+        if (callback) callback(false, "网络异常");
+        return;
+    }
+    mGotCDKeyResult = callback;
+    if (Platform::IsEditor()) {
+        OnGotCDKeyData("");
+    } else if (mJavaClass) {
+        CallMethod("getCDKeyT", cdKey, "OnGotCDKeyData");
+    } else if (Platform::IsAndroid() && callback) {
+        callback(false, "");
+    }
+}
+
+void UQuellan::OnGotCDKeyData(const std::string& data) {
+    if (data.empty()) {
+        ShowAlertTip(Texts().getInvalidTip());
+    } else {
+        LogOnTestChannel("onGotCDKeyData:" + data);
+        giveUserReward(data);
+    }
+    const auto reply = ParseSdkReply(data);
+    // A copy, since the callback may ask for the next code.
+    if (const ResultCallback callback = mGotCDKeyResult) callback(reply && (*reply)["status"].ToString() == "1", data);
+}
+
+void UQuellan::giveUserReward(const std::string& data) {
+    LogOnTestChannel("giveUserReward:" + data);
+    const auto reply = ParseSdkReply(data);
+    if (!reply && !data.empty()) {
+        engine::Log::Error("Json解析为空? " + data);
+        return;
+    }
+    if (!reply || IsRefusal(*reply)) {
+        ShowAlertTip(Texts().getInvalidTip());
+        return;
+    }
+    std::string alert;
+    for (const SdkReward& reward : ParseSdkRewards((*reply)["data"])) {
+        if (const std::string line = Grant(reward); !line.empty()) alert += line + "\n";
+    }
+    if (!alert.empty()) ShowAlertTip(alert);
+    if (Statics().OnGotServerRewardData) Statics().OnGotServerRewardData(data);
+}
