@@ -58,7 +58,7 @@ const Command commands[] = {
     {"ended", "check that the game has quit",
      [](Session& game, const Arguments&) { if (game.IsRunning()) throw Failure("the game is still running"); }},
 
-    {"tap PATH", "click the object's centre; fails when for 3 s something else would take the click",
+    {"tap PATH", "click the object's centre; fails when for 7 s something else would take the click",
      [](Session& game, const Arguments& arguments) { game.Tap(arguments[0]); }},
     {"click X Y", "click a pixel of the screenshot",
      [](Session& game, const Arguments& arguments) { game.Click(PointAt(arguments, 0)); }},

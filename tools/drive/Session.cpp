@@ -16,7 +16,8 @@ namespace drive {
 namespace {
 
 constexpr const char* kScreenRootsParent = "/UIScene/Canvas";
-constexpr float kTapPatienceSeconds = 3.0f;
+/// Long enough to sit out an interstitial.
+constexpr float kTapPatienceSeconds = 7.0f;
 /// Canvas units per frame below which an object counts as resting.
 constexpr float kRestingSpeed = 3.0f;
 constexpr int kDragFrames = 12;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ bool KeyDown(std::string_view name);
 bool KeyHeld(std::string_view name);
 /// True for the one frame in which the back key went down.
 bool BackKeyDown();
+/// For as long as `owner` lives, the back key calls `onBack` and nothing else sees it. The latest capture comes first.
+void CaptureBackKey(Owner owner, Action onBack);
 
 /// Counts a touch from the frame in which it begins to the frame in which it ends.
 int TouchCount();

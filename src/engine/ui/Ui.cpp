@@ -35,6 +35,7 @@ struct State {
     Vec2 lastFramePosition;
     std::set<std::string> keysHeld;
     std::set<std::string> keysDown;
+    std::vector<std::pair<Owner, Action>> backKeyCaptures;
 };
 
 State& Current() {
@@ -49,6 +50,16 @@ std::string KeyName(std::string_view name) {
     std::string lower(name);
     for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return lower;
+}
+
+void PressKey(const std::string& key) {
+    auto& captures = Current().backKeyCaptures;
+    std::erase_if(captures, [](const auto& capture) { return !capture.first.IsAlive(); });
+    if (key == "escape" && !captures.empty()) {
+        Action(captures.back().second)();
+    } else {
+        Current().keysDown.insert(key);
+    }
 }
 
 Ref<Node> ClickTargetIn(const DrawList& list, Vec2 point) {
@@ -92,7 +103,7 @@ void FeedKey(std::string_view name, bool down) {
         if (!down) {
             Current().keysHeld.erase(key);
         } else if (Current().keysHeld.insert(key).second) {
-            Current().keysDown.insert(key);
+            PressKey(key);
         }
     });
 }
@@ -161,6 +172,10 @@ bool KeyDown(std::string_view name) {
 
 bool KeyHeld(std::string_view name) {
     return Current().keysHeld.contains(KeyName(name));
+}
+
+void CaptureBackKey(Owner owner, Action onBack) {
+    Current().backKeyCaptures.emplace_back(owner, std::move(onBack));
 }
 
 bool BackKeyDown() {
