@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Ui.h"
 #include "level/GameLevelMgr.h"
+#include "level/GameStateManger.h"
 #include "level/GameUI.h"
 #include "level/customers/LevelNPCMgr.h"
 
@@ -32,7 +33,7 @@ std::string ShownEnding(const Session& game) {
 /// Makes the cook's next move, and answers how many taps that was.
 int MakeMove(Session& game, const GameUI& level) {
     if (IsGuided(game)) return TapGuidance(game) ? 1 : 0;
-    if (level.GetGameState() != GameStateType::Running || !level.npcMgr->IsPlaying()) return 0;
+    if (GameStateManger::Instance().IsStopped() || !level.npcMgr->IsPlaying()) return 0;
     const Cook::Move move = Cook(level).NextMove();
     if (!Session::CanTap(move.button)) return 0;
     const Vec2 point = Ui::CentreOf(*move.button);
