@@ -1,0 +1,71 @@
+#include "data/queries/DataManagerRole.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "screens/EconomyTest.h"
+#include "screens/roles/RoleUI.h"
+#include "screens/roles/SkillProgress.h"
+#include "uikit/MonitorAnimEvent.h"
+
+namespace {
+
+using RolesTest = EconomyTest;
+
+TEST_F(RolesTest, SettlingTurnsThePoolIntoLevels) {
+    const UDataSkill& skill = *DataManagerRole::FindSkillDataById(2000);
+    // Each step goes on from the one before; the skill needs 100, 200 and 300.
+    struct Step {
+        int pool, gained, level, leftover, poolLeft;
+    };
+    for (const Step& step :
+         {Step{60, 0, 1, 60, 0}, Step{240, 2, 3, 0, 0}, Step{950, 1, 4, 650, 0}, Step{70, 0, 4, 650, 70}}) {
+        DataManager::setCount(CurrentType::EXP, step.pool);
+        EXPECT_EQ(SkillProgress(skill).SettlePool(), step.gained) << step.pool;
+        const SkillProgress saved(skill);
+        EXPECT_EQ(saved.Level(), step.level) << step.pool;
+        EXPECT_EQ(saved.Leftover(), step.leftover) << step.pool;
+        EXPECT_EQ(DataManager::getCount(CurrentType::EXP), step.poolLeft) << step.pool;
+    }
+}
+
+TEST_F(RolesTest, PacksWaitForTheBarAndPagingDropsItsRun) {
+    const auto bar = [this] { return At("RoleUI/Skill/Bar/Fill")->Get<engine::Image>()->Fill(); };
+    DataManager::setCount(CurrentType::Diamond, 100);
+    DataManager::setCount(1001, 1);
+    RoleUI::ShowUI();
+    EXPECT_EQ(TextAt("RoleUI/Skill/Effect"), "Quick.\nFrom 6.");
+
+    Tap("RoleUI/DiamondLevelBtn");
+    Wait(0.3f);
+    Press("RoleUI", "OnDiamondLevelUpClick");
+    EXPECT_EQ(Diamonds(), 90) << "two levels keep the bar busy for 0.6 s";
+
+    Press("RoleUI", "OnRightChangeClilck");
+    Wait(1);
+    EXPECT_EQ(bar(), 0.0f);
+    EXPECT_FALSE(IsShown("RoleUI/Skill/LevelUp"));
+
+    Tap("RoleUI/DiamondLevelBtn");
+    Wait(1);
+    EXPECT_EQ(Diamonds(), 80);
+    EXPECT_FLOAT_EQ(bar(), 50.0f / 300);
+    EXPECT_TRUE(IsShown("RoleUI/Skill/LevelUp"));
+}
+
+TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {
+    for (const UDataRole* role : DataManagerRole::GetAllRoleList()) {
+        engine::Instantiate("Players/" + role->roleModel)->Get<engine::Animator>()->Play("胜利动作");
+        engine::Instantiate("Players/Game/" + role->roleModel);
+
+        const std::string id = engine::ToText(role->id);
+        const engine::Ref<engine::Node> banner = engine::Instantiate("UIPrefabs/GameSkill/" + id, At("LoginUI"));
+        int ends = 0;
+        banner->Get<MonitorAnimEvent>()->InitEvent([&] { ++ends; });
+        banner->Get<engine::Animator>()->CrossFade(id, 0.1f);
+        Wait(12);
+        EXPECT_EQ(ends, 1) << role->name;
+        EXPECT_TRUE(CanTap(At("LoginUI/StartBtn"))) << role->name;
+    }
+}
+
+}  // namespace
