@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,16 @@ using Nodes = std::vector<Ref<Node>>;
 
 bool IsLive(const Ref<Node>& node) {
     return node && node->ActiveInHierarchy() && !node->IsDoomed();
+}
+
+/// Dialogs ignore taps until a moment after their open animation has ended.
+bool IsInOpeningDialog(Ref<Node> node) {
+    constexpr float kSettledProgress = 1.2f;
+    for (; node; node = node->Parent()) {
+        const Ref<Animator> animator = node->Get<Animator>();
+        if (animator && animator->IsIn("PopupOpen") && animator->NormalizedTime() < kSettledProgress) return true;
+    }
+    return false;
 }
 
 int FramesIn(float seconds) {
@@ -180,7 +191,8 @@ void Session::Tap(const std::string& path) {
     const auto isReady = [&] {
         const Ref<Node> node = Find(path);
         const auto before = std::exchange(centre, node ? std::optional(Ui::CentreOf(*node)) : std::nullopt);
-        return before && centre && (*centre - *before).Length() < kRestingSpeed && CanTap(node);
+        return before && centre && (*centre - *before).Length() < kRestingSpeed && !IsInOpeningDialog(node) &&
+               CanTap(node);
     };
     if (!WaitUntil(isReady, kTapPatienceSeconds)) {
         const Ref<Node> node = At(path);

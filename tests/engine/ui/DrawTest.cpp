@@ -8,9 +8,10 @@ namespace {
 class DrawTest : public WidgetFixture {
 protected:
     DrawTest() {
-        Write("LoadSprite/t/halves.svg", R"(<svg width="40" height="40"><rect width="20" height="40" fill="#f00"/>
+        WriteContent("LoadSprite/t/halves.svg",
+                     R"(<svg width="40" height="40"><rect width="20" height="40" fill="#f00"/>
             <rect x="20" width="20" height="40" fill="#00f"/></svg>)");
-        Write("LoadSprite/t/frame.svg", R"(<svg width="40" height="40" data-slice="10 10 10 10">
+        WriteContent("LoadSprite/t/frame.svg", R"(<svg width="40" height="40" data-slice="10 10 10 10">
             <rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/></svg>)");
     }
 
@@ -51,7 +52,7 @@ TEST_F(DrawTest, WidgetsPaintWhatTheirFieldsSay) {
         {R"("Mask": {}, "pos": [100, 100], "children": [{"size": 900, "Image": {"color": "#00ff00"}}])", "g..."},
     };
     for (const auto& [fields, colors] : cases) {
-        Build(R"({"name": "A", "size": 200, )" + fields + "}");
+        Show(R"({"name": "A", "size": 200, )" + fields + "}");
         EXPECT_EQ(Colors(clockwiseFromTopRight), colors) << fields;
         root->At("A")->Clone(root);
         root->Child(0)->DestroyNow();
@@ -61,12 +62,12 @@ TEST_F(DrawTest, WidgetsPaintWhatTheirFieldsSay) {
 }
 
 TEST_F(DrawTest, NineSliceBordersKeepTheirWidth) {
-    Build(R"({"size": [400, 200], "Image": "frame"})");
+    Show(R"({"size": [400, 200], "Image": "frame"})");
     EXPECT_EQ(Colors({{-204, 0}, {-196, 0}, {-186, 0}, {0, 86}, {0, 96}, {196, -96}}), ".rbbrr");
 }
 
 TEST_F(DrawTest, ModelsShowThroughAShadeOnlyAtDepthZero) {
-    Build(R"({"size": 200, "Image": "halves", "Model": {"floor": 0}},
+    Show(R"({"size": 200, "Image": "halves", "Model": {"floor": 0}},
         {"name": "Shade", "anchor": "stretch", "Image": {"color": "#00ff00", "showsModels": true}})");
     EXPECT_EQ(Colors({{60, 60}, {60, -60}}), "bg");
     root->At("Shade")->SetLocalPosition({0, 0, -1200});
@@ -74,13 +75,13 @@ TEST_F(DrawTest, ModelsShowThroughAShadeOnlyAtDepthZero) {
 }
 
 TEST_F(DrawTest, LatinAndChineseGlyphsLandInTheMiddleWithTheirOutline) {
-    Build(R"({"Text": {"text": "I", "size": 200, "color": "#ff0000", "outline": 16, "outlineColor": "#0000ff"}},
+    Show(R"({"Text": {"text": "I", "size": 200, "color": "#ff0000", "outline": 16, "outlineColor": "#0000ff"}},
         {"pos": [300, 0], "Text": {"text": "丨", "size": 200, "color": "#00ff00"}})");
     EXPECT_EQ(Colors({{0, 0}, {0, 60}, {0, -60}, {22, 0}, {-22, 0}, {50, 0}, {300, 0}, {340, 0}}), "rrrbb.g.");
 }
 
 TEST_F(DrawTest, TheCanvasIsLetterboxed) {
-    Build(R"({"size": 5000, "Image": {"color": "#ffffff"}})");
+    Show(R"({"size": 5000, "Image": {"color": "#ffffff"}})");
     const std::unique_ptr<Renderer> square = Renderer::OffScreen(320, 320);
     const Bitmap frame = square->Capture();
     EXPECT_EQ(frame.At(160, 68).r, 0);
@@ -90,7 +91,7 @@ TEST_F(DrawTest, TheCanvasIsLetterboxed) {
 }
 
 TEST_F(DrawTest, ParticlesRestartOnActivationAndCanBeDrivenByHand) {
-    Build(R"({"name": "A", "Particles": {"burst": 5, "rate": 10, "duration": 0.55, "lifetime": 1}})");
+    Show(R"({"name": "A", "Particles": {"burst": 5, "rate": 10, "duration": 0.55, "lifetime": 1}})");
     const Ref<Particles> particles = root->At<Particles>("A");
     Step(45);
     EXPECT_EQ(particles->Count(), 10);

@@ -21,7 +21,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
          {200, 120}},
     };
     for (const auto& [group, a, c, size] : cases) {
-        Build(R"({"name": "G", "size": 200, "LayoutGroup": )" + group + R"(, "children": [
+        Show(R"({"name": "G", "size": 200, "LayoutGroup": )" + group + R"(, "children": [
             {"name": "A", "size": [40, 20]}, {"size": 70, "active": false}, {"size": 70, "IgnoreLayout": {}},
             {"size": [40, 20], "pivot": "top-left"}, {"name": "C", "size": [40, 20], "anchor": "left"}]})");
         EXPECT_EQ(root->At("G/A")->LocalPosition().XY(), a) << group;
@@ -31,7 +31,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
 }
 
 TEST_F(LayoutTest, AScrollPositionHoldsInTheFrameOfAResize) {
-    Build(R"({"name": "List", "size": 200, "ScrollView": {"content": "Content", "vertical": true}, "children": [
+    Show(R"({"name": "List", "size": 200, "ScrollView": {"content": "Content", "vertical": true}, "children": [
         {"name": "Content", "anchor": "stretch-top", "pivot": "top", "LayoutGroup": {"direction": "Column", "fit": "Height"},
          "children": [{"name": "Row", "size": 100}]}]})");
     const Ref<ScrollView> list = root->At<ScrollView>("List");
@@ -89,9 +89,9 @@ TEST_F(LayoutTest, TagsStyleTheTextAndKeepRoomForPictures) {
 }
 
 TEST_F(LayoutTest, OnlyAnImageWithoutASizeFollowsItsSprite) {
-    Write("LoadSprite/a/wide.svg", R"(<svg stroke-width="9" width="80" height="20"></svg>)");
-    Write("LoadSprite/b/tall.svg", R"(<svg width="10" height="60"></svg>)");
-    Build(R"({"name": "Free", "Image": "wide"}, {"name": "Sized", "size": 30, "Image": "wide"})");
+    WriteContent("LoadSprite/a/wide.svg", R"(<svg stroke-width="9" width="80" height="20"></svg>)");
+    WriteContent("LoadSprite/b/tall.svg", R"(<svg width="10" height="60"></svg>)");
+    Show(R"({"name": "Free", "Image": "wide"}, {"name": "Sized", "size": 30, "Image": "wide"})");
     EXPECT_EQ(root->At("Free")->Size(), Vec2(80, 20));
     const Ref<Node> added = Node::Create("Added", root);
     added->Add<Image>();

@@ -44,7 +44,7 @@ TEST_F(PointerTest, TheTopmostTakerGetsTheClick) {
          R"({"name": "B", "Button": {}, "children": [{"size": 99, "Image": {"color": "#000000"}}]})", "B"},
     };
     for (const auto& [why, nodes, target] : cases) {
-        Build(R"({"name": "A", "size": 99, "Button": {}},)" + nodes);
+        Show(R"({"name": "A", "size": 99, "Button": {}},)" + nodes);
         const Ref<Node> found = Ui::ClickTarget(CanvasToScreen({0, 0}));
         EXPECT_EQ(found ? found->Name() : "", target) << why;
         root->DestroyNow();
@@ -52,10 +52,10 @@ TEST_F(PointerTest, TheTopmostTakerGetsTheClick) {
 }
 
 TEST_F(PointerTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
-    Build(R"({"name": "A", "size": 100, "Button": {}})");
+    Show(R"({"name": "A", "size": 100, "Button": {}})");
     CountClicks("A");
-    Drag({0, 0}, {200, 0});
-    Drag({200, 0}, {0, 0});
+    SlowDrag({0, 0}, {200, 0});
+    SlowDrag({200, 0}, {0, 0});
     Ui::FeedPointerDown(CanvasToScreen({0, 0}), PointerButton::Secondary);
     Ui::FeedPointerUp(CanvasToScreen({0, 0}), PointerButton::Secondary);
     Ui::FeedPointerDown(CanvasToScreen({0, 0}));
@@ -64,7 +64,7 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
     Step();
     EXPECT_EQ(clicks, 0);
 
-    Drag({-40, 0}, {40, 0});
+    SlowDrag({-40, 0}, {40, 0});
     EXPECT_EQ(clicks, 1) << "without a drag handler, moving does not cancel";
     for (int i = 0; i < 2; ++i) {
         Ui::FeedPointerDown(CanvasToScreen({0, 0}));
@@ -74,17 +74,17 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
     EXPECT_EQ(clicks, 3) << "two clicks within one frame are two";
 
     root->At<Button>("A")->interactable = false;
-    Click({0, 0});
+    ClickAt({0, 0});
     EXPECT_EQ(clicks, 3);
     EXPECT_TRUE(Ui::Tappable().empty());
 }
 
 TEST_F(PointerTest, AButtonMayBeDestroyedByItsClickOrInMidPress) {
-    Build(R"({"name": "B", "size": 100, "Button": {}}, {"name": "A", "size": 100, "Button": {}})");
+    Show(R"({"name": "B", "size": 100, "Button": {}}, {"name": "A", "size": 100, "Button": {}})");
     root->At<Button>("A")->onClick.Add(root, [this] { root->At("A")->DestroyNow(); });
     CountClicks("A");
     CountClicks("B");
-    Click({0, 0});
+    ClickAt({0, 0});
     EXPECT_EQ(clicks, 1);
 
     Ui::FeedPointerDown(CanvasToScreen({0, 0}));
@@ -96,15 +96,15 @@ TEST_F(PointerTest, AButtonMayBeDestroyedByItsClickOrInMidPress) {
 }
 
 TEST_F(PointerTest, ADragOnAButtonScrollsInsteadOfClicking) {
-    Build(R"({"name": "List", "size": 200, "ScrollView": {"content": "Content", "horizontal": true}, "children": [
+    Show(R"({"name": "List", "size": 200, "ScrollView": {"content": "Content", "horizontal": true}, "children": [
         {"name": "Content", "size": [600, 200], "children": [{"name": "A", "size": [600, 100], "Button": {}}]}]})");
     CountClicks("List/Content/A");
     const Ref<ScrollView> list = root->At<ScrollView>("List");
-    Drag({0, 0}, {5, 0});
+    SlowDrag({0, 0}, {5, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(list->HorizontalPosition(), 0.5f);
 
-    Drag({50, 0}, {-50, 20});
+    SlowDrag({50, 0}, {-50, 20});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->content->AnchoredPosition(), Vec2(-100, 0));
 
@@ -117,26 +117,26 @@ TEST_F(PointerTest, ADragOnAButtonScrollsInsteadOfClicking) {
 }
 
 TEST_F(PointerTest, TogglesSlidersAndInputFieldsFollowThePointer) {
-    Build(
+    Show(
         R"({"name": "Toggle", "pos": [0, 200], "size": 50, "Toggle": {"check": "Check"}, "children": [{"name": "Check"}]},
         {"name": "Slider", "size": [200, 40], "Image": {}, "Slider": {"maxValue": 10, "wholeNumbers": true, "fill": "."}},
         {"name": "Field", "pos": [0, -200], "size": [200, 40], "Text": {}, "InputField": {"label": ".", "characterLimit": 3}})");
     EXPECT_FALSE(root->At("Toggle/Check")->ActiveSelf());
-    Click({0, 200});
+    ClickAt({0, 200});
     EXPECT_TRUE(root->At("Toggle/Check")->ActiveSelf());
 
-    Click({43, 0});
+    ClickAt({43, 0});
     EXPECT_EQ(root->At<Slider>("Slider")->Value(), 7);
     EXPECT_FLOAT_EQ(root->At<Image>("Slider")->Fill(), 0.7f);
-    Drag({0, 0}, {500, 0});
+    SlowDrag({0, 0}, {500, 0});
     EXPECT_EQ(root->At<Slider>("Slider")->Value(), 10);
 
     std::string entered;
     root->At<InputField>("Field")->onEndEdit.Add(root, [&](std::string text) { entered = text; });
     Ui::FeedText("lost");
-    Click({0, -200});
+    ClickAt({0, -200});
     Ui::FeedText("a雾谷\b山bc");
-    Click({500, 0});
+    ClickAt({500, 0});
     EXPECT_EQ(entered, "a雾山");
     EXPECT_EQ(root->At<Text>("Field")->GetText(), "a雾山");
     EXPECT_FALSE(Ui::WantsText());
@@ -164,7 +164,7 @@ TEST_F(PointerTest, KeysAreEdgesAndMouseButtonsAreTouches) {
 }
 
 TEST_F(PointerTest, AnImmediateButtonKeepsItsClickFromTheScene) {
-    Build(R"({"name": "A", "anchor": "stretch", "Button": {}})");
+    Show(R"({"name": "A", "anchor": "stretch", "Button": {}})");
     CountClicks("A");
     const Rect topLeft{0, 0, 100, 50};
     EXPECT_FALSE(Gui::Button(topLeft, "Go"));

@@ -1,0 +1,137 @@
+#include "data/DataManager.h"
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/queries/DataManagerFood.h"
+#include "level/kitchen/GameLvUpManager.h"
+#include "level/kitchen/LevelInfoManager.h"
+#include "level/prelevel/LevelInfoUI.h"
+#include "level/upgrade/LevelUp.h"
+#include "level/upgrade/LostUI.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr int kGrill = 10003, kCheese = 10006, kTomatoes = 10009;
+
+class LevelUpTest : public GameTest {
+protected:
+    LevelUpTest() { options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial"); }
+
+    /// Videos are on offer from chapter level 5.
+    void OpenMap(int chapterLevel) {
+        Drive("include common/title.drive");
+        PlayerDataManager::SetChapterLevel(1, chapterLevel);
+        DataManager::setCount(CurrentType::Coin, 100000);
+        DataManager::setCount(CurrentType::Diamond, 1000);
+        Drive("include common/map.drive");
+    }
+
+    void OpenFromMap(int chapterLevel) {
+        OpenMap(chapterLevel);
+        Drive("tap MenuUI/UpgradeBtn\ntap LevelUp/Tabs/10001");
+    }
+
+    static std::string Card(int station) { return "LevelUp/Content/" + std::to_string(station); }
+    static int VideosFor(int station) {
+        return PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, station);
+    }
+    void WatchVideo(int station) {
+        Tap(Card(station) + "/VideoBtn");
+        Drive("include common/watch-video.drive\nwait 3");
+    }
+};
+
+TEST_F(LevelUpTest, APaidUpgradeChargesOnceAndReachesTheLevelEvenWhenClosedAtOnce) {
+    OpenFromMap(4);
+    const UDataStuff& grill = *DataManagerFood::GetStuff(kGrill);
+    const int price = DataManager::getPayItem(grill, UDealPayReason::升级)->priceInCoin;
+    const int slots = PlayerDataManager::GetStuffNum(grill);
+    EXPECT_EQ(TextAt(Card(kGrill) + "/Next/Slots/endNum"), std::to_string(slots + grill.addNum));
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, kGrill, 1);
+
+    Tap(Card(kGrill) + "/PriceBtn");
+    Tap(Card(kGrill) + "/PriceBtn");
+    EXPECT_EQ(TextAt("LevelUp/Coins"), std::to_string(100000 - price));
+    Drive("back\nabsent LevelUp\nwait 2\npresent MenuUI");
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(grill), 2);
+    EXPECT_EQ(PlayerDataManager::GetStuffNum(grill), slots + grill.addNum);
+    EXPECT_THAT(GameLvUpManager::Instance().GetGameLvUpData(), testing::ElementsAre(&grill));
+    EXPECT_EQ(VideosFor(kGrill), 0);
+}
+
+TEST_F(LevelUpTest, SwitchingTabsInMidAnimationLeavesOtherStationsAlone) {
+    OpenFromMap(4);
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, kCheese, 1);
+    Tap(Card(10002) + "/PriceBtn");
+    Drive("tap LevelUp/Tabs/10005\nwait 2");
+    EXPECT_EQ(VideosFor(kCheese), 1);
+    EXPECT_THAT(GameLvUpManager::Instance().GetGameLvUpData(), testing::ElementsAre(DataManagerFood::GetStuff(10002)));
+    EXPECT_TRUE(IsShown(Card(kTomatoes) + "/Locked"));
+    EXPECT_FALSE(IsShown(Card(kTomatoes) + "/PriceBtn"));
+}
+
+TEST_F(LevelUpTest, AStationNeedsAsManyVideosAsItsLevelAndTheDayHasThree) {
+    OpenFromMap(5);
+    EXPECT_FALSE(IsShown(Card(kGrill) + "/PriceBtn"));
+    WatchVideo(kGrill);
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 2);
+    WatchVideo(kGrill);
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 2);
+    EXPECT_EQ(TextAt(Card(kGrill) + "/VideoBtn"), "Watch 1");
+    WatchVideo(kGrill);
+    EXPECT_EQ(VideosFor(kGrill), 0);
+    EXPECT_TRUE(IsShown(Card(kGrill) + "/Max"));
+    EXPECT_TRUE(IsShown(Card(10002) + "/PriceBtn"));
+}
+
+TEST_F(LevelUpTest, TheThirdFailedVideoBringsThePricesBack) {
+    OpenFromMap(5);
+    Drive("save LevelUpWatchFailTime 2");
+    Tap(Card(kGrill) + "/VideoBtn");
+    Drive("wait 1\nback\nwait 1");
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 1);
+    EXPECT_TRUE(IsShown(Card(kGrill) + "/PriceBtn"));
+}
+
+TEST_F(LevelUpTest, FromTheChapterListItSellsThatChaptersKitchenAndReturnsToTheList) {
+    OpenMap(4);
+    Drive("tap MenuUI/ChapterBtn\nuntil ChapterUI");
+    LevelInfoManager::Instance().ChapterEnter(true);
+    LevelInfoUI::Show(2, 802);
+    Drive("wait 1\ntap LevelInfoUI/UpgradeBtn\npresent LevelUp/Tabs/10021\ntap LevelUp/CloseBtn\nwait 1");
+    Drive("back\ngone LevelInfoUI");
+    EXPECT_EQ(Screens().back()->Name(), "ChapterUI");
+}
+
+TEST_F(LevelUpTest, MoreThanFourCardsScrollWithArrows) {
+    OpenMap(4);
+    LevelInfoManager::Instance().SetLevel(901, 901);
+    LevelUp::Show([] {});
+    Drive(
+        "tap LevelUp/Tabs/10041\nabsent LevelUp/DownBtn\ntap LevelUp/UpBtn\nabsent LevelUp/UpBtn\npresent "
+        "LevelUp/DownBtn");
+    EXPECT_TRUE(CanTap(At(Card(10047) + "/PriceBtn")) || IsShown(Card(10047) + "/Max"));
+}
+
+TEST_F(LevelUpTest, AChapterWithoutStationsGivesAnEmptyScreenThatCloses) {
+    OpenMap(4);
+    bool closed = false;
+    LevelInfoManager::Instance().SetLevel(3, 41);
+    LevelUp::Show([&] { closed = true; });
+    Drive("wait 1\nback\nabsent LevelUp");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(LevelUpTest, BothExitsOfTheLoseScreenStartTimeAgain) {
+    OpenMap(4);
+    for (const char* exit : {"back\nwait 3\nuntil MenuUI", "tap LostUI/UpgradeBtn\nuntil LevelUp"}) {
+        LostUI::Show();
+        Wait(1);
+        EXPECT_EQ(engine::Time::Scale(), 0);
+        Drive(exit);
+        EXPECT_EQ(engine::Time::Scale(), 1) << exit;
+    }
+}
+
+}  // namespace
