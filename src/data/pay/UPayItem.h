@@ -39,7 +39,9 @@ struct UPayItem {
     static UPayItem Parse(std::string_view record);
 
     /// Asks for neither money nor materials.
-    bool IsFree() const { return priceInCoin <= 0 && priceInDiamond <= 0 && priceInFragments.empty(); }
+    bool IsFree() const {
+        return priceInCoin <= 0 && priceInDiamond <= 0 && priceInLess <= 0 && priceInFragments.empty();
+    }
     std::vector<UPayRewardInfo> GetRewards() const;
     void GiveReward() const;
     /// Kind, count and prices on one line.

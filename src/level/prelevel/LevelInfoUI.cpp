@@ -164,7 +164,7 @@ bool LevelInfoUI::OfferRole() {
         KelvoLog::Error("计费填写错误，查找不到角色的购买数据:" + engine::ToText(roleDt->id));
         return false;
     }
-    if (price->priceInCoin <= 0 && price->priceInDiamond <= 0 && price->priceInLess <= 0) {
+    if (price->IsFree()) {
         DataManager::setCount(*roleDt, 1);
         return false;
     }
