@@ -42,13 +42,6 @@ int MakeMove(Session& game, const GameUI& level) {
     return move.doubleTap ? 2 : 1;
 }
 
-float PaceIn(const Arguments& arguments, size_t index) {
-    const float pace = arguments.size() > index ? ToFloat(arguments[index]) : kFastestPace;
-    if (!(pace >= 0.0f && pace <= kFastestPace))
-        throw Failure(Format("the pace is 0 to {0} taps a second", kFastestPace));
-    return pace;
-}
-
 const Command play("play [PACE]", "the bot plays the open level to its end, at PACE taps a second (0 to 4)",
                    [](Session& game, const Arguments& arguments) {
                        game.Print(PlayLevel(game, PaceIn(arguments, 0)).ToString());
@@ -59,6 +52,13 @@ const Command cook("cook SECONDS [PACE]", "the bot plays for a while", [](Sessio
 });
 
 }  // namespace
+
+float PaceIn(const Arguments& arguments, size_t index) {
+    const float pace = arguments.size() > index ? ToFloat(arguments[index]) : kFastestPace;
+    if (!(pace >= 0.0f && pace <= kFastestPace))
+        throw Failure(Format("the pace is 0 to {0} taps a second", kFastestPace));
+    return pace;
+}
 
 std::string Outcome::ToString() const {
     const std::string result = screen == "EndlessAccount" ? "ended" : won ? Format("won, {0} stars", stars) : "lost";

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "drive/Command.h"
 #include "drive/Session.h"
 
 namespace drive {
 
 /// The bot never taps faster than this, in taps a second.
 inline constexpr float kFastestPace = 4.0f;
+
+/// The pace that a command was given at `index`, or the fastest.
+float PaceIn(const Arguments& arguments, size_t index);
 
 struct Outcome {
     /// The dialog that the level ended in.
