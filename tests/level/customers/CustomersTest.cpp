@@ -65,6 +65,7 @@ TEST_F(Seats, AHurriedCustomerDoesNotStayToCheer) {
 }
 
 TEST_F(Seats, ACustomerWhoIsNotServedAlwaysLeaves) {
+    MakeTimed(90.0f);
     Play();
     EXPECT_THAT(Follow(Await(ENTER)), ElementsAre(ENTER, WatchMenu, WAIT, AngerWait, AngerLoop, AngerLeave, NONE));
     EXPECT_EQ(Customers().GetGoldNum(), 0);

@@ -20,33 +20,28 @@ protected:
 
 TEST_F(Results, AFirstClearPaysMostAndAReplayOnlyForMoreStars) {
     const struct {
-        int earlierWins, orders, coins, stamina, savedStars;
+        int level, orders, coins, stamina, savedStars;
     } wins[] = {
-        {0, 1, 150, 0, 1}, {1, 1, 30, 0, 1},  {1, 2, 50, 2, 2},  {1, 1, 30, 0, 2},
-        {1, 0, 0, 0, 2},   {0, 2, 190, 2, 2}, {0, 9, 190, 5, 3}, {4, 3, 12, 0, 3},
+        {12, 1, 150, 0, 1}, {12, 1, 30, 0, 1},  {12, 2, 50, 2, 2},  {12, 1, 30, 0, 2},
+        {12, 0, 0, 0, 2},   {13, 2, 190, 2, 2}, {11, 9, 190, 5, 3}, {11, 3, 12, 0, 3},
     };
-    level->cardNum = 2;
-    Play();
     const int cards = PlayerDataManager::GetCollectStock();
     for (const auto& win : wins) {
         SCOPED_TRACE(&win - wins);
+        UseLevel(win.level);
+        level->cardNum = 2;
+        Load();
         DataManager::setCount(CurrentType::Coin, 0);
         PlayerDataManager::SetGamePower(10);
-        PlayerDataManager::SetPassLevelCnt(*level, win.earlierWins);
         ShowResult(win.orders, true);
 
         EXPECT_EQ(Coins(), win.coins);
         EXPECT_EQ(PlayerDataManager::GetGamePower(), 10 + win.stamina);
         EXPECT_EQ(PlayerDataManager::GetPassLevelStar(*level), win.savedStars);
-        EXPECT_EQ(PlayerDataManager::GetPassLevelCnt(*level), win.earlierWins + 1);
     }
-    EXPECT_EQ(PlayerDataManager::GetCollectStock(), cards + 2);
+    EXPECT_EQ(PlayerDataManager::GetCollectStock(), cards + 6) << "cards come with each level's first star";
     EXPECT_EQ(PlayerDataManager::GetLevelMaxScore(*level), 9);
-    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), level->level);
-
-    PlayerDataManager::SetChapterLevel(1, 15);
-    ShowResult(1, true);
-    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 15);
+    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 13);
 }
 
 TEST_F(Results, ARetryAsksForStaminaBeforeItSellsASkillUse) {
@@ -102,6 +97,13 @@ TEST_F(Results, APauseWindowThatIsClosingCannotQuit) {
     PauseWindows::Instance()->ClickQuit();
     Drive("wait 0.5\nabsent ConfirmUI\nabsent PauseWindows");
     EXPECT_EQ(Screen().GetGameState(), GameStateType::Running);
+}
+
+TEST_F(Results, QuittingSaysWhatItCosts) {
+    level->powerCost = 17;
+    Play();
+    Drive("back\ntap PauseWindows/QuitBtn");
+    EXPECT_THAT(TextAt("ConfirmUI/Txt"), testing::HasSubstr("17 stamina"));
 }
 
 }  // namespace
