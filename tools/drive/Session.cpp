@@ -134,7 +134,8 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 Nodes Session::Screens() const {
     Nodes screens = AllScreens();
-    std::erase_if(screens, [](const Ref<Node>& screen) { return !IsLive(screen); });
+    std::erase_if(screens,
+                  [](const Ref<Node>& screen) { return !IsLive(screen) || screen->Parent()->Name() == "_TipRoot"; });
     return screens;
 }
 

@@ -66,7 +66,7 @@ public:
 
     // Looking
 
-    /// The shown screens: root by root, each root's from the bottom up.
+    /// The shown screens: root by root, each root's from the bottom up. Tips are no screens.
     std::vector<engine::Ref<engine::Node>> Screens() const;
     /// The object, shown or not, at a path that starts at a screen's name or a scene root's; null when there is none.
     /// A name that is no child is searched further down, so "ShopUI/CloseBtn" is enough.

@@ -1,6 +1,7 @@
 // The driver's `monkey`: a careless player, who must not be able to break anything or get stuck.
 
 #include <random>
+#include <set>
 
 #include "data/DataManager.h"
 #include "data/records/UDataItem.h"
@@ -35,6 +36,7 @@ public:
             if (!game.IsRunning()) game.Restart(Below(kLongestBreakSeconds));
             Inspect();
         }
+        game.Print(Format("monkey: {0} actions on {1}", actions, Join(seen, " ")));
     }
 
 private:
@@ -89,7 +91,8 @@ private:
         game.SetFocus(true);
     }
 
-    void Wait() { game.Step(Below(150)); }
+    /// Now and then long enough for a video to finish.
+    void Wait() { game.Step(Below(game.IsShown("AdView") ? 900 : 150)); }
 
     /// Lets the bot take over for a while, or no level would ever be won.
     void Cook() {
@@ -101,6 +104,7 @@ private:
     void Inspect() {
         std::vector<std::string> names;
         for (const Ref<Node>& screen : game.Screens()) names.push_back(screen->Name());
+        seen.insert(names.begin(), names.end());
         if (std::exchange(screens, Join(names, " ")) != screens) lastChange = action;
         if (screens == "MenuUI" || screens == "LoginUI") lastHome = action;
 
@@ -119,6 +123,7 @@ private:
     Session& game;
     std::mt19937_64 random;
     std::string screens;
+    std::set<std::string> seen;
     int action = 0, lastChange = 0, lastHome = 0;
 };
 

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <random>
+
+#include "drive/Script.h"
+#include "engine/core/Slots.h"
+#include "engine/io/Store.h"
+#include "engine/ui/Ui.h"
+#include "framework/MD5Code.h"
+#include "support/GameTest.h"
+
+using engine::Store;
+
+namespace {
+
+using Save = std::map<std::string, std::string>;
+
+class SturdinessTest : public GameTest {
+protected:
+    /// Both need the game to be stopped.
+    Save ReadSave() const {
+        const engine::Slots slots;
+        Store::Open(SaveFolder());
+        EXPECT_EQ(Store::DamagedSavePath(), "");
+        Save save;
+        for (const std::string& key : Store::Keys()) save[key] = Store::GetString(key);
+        return save;
+    }
+
+    void WriteSave(const Save& save) const {
+        const engine::Slots slots;
+        Store::Open(SaveFolder());
+        Store::DeleteAll();
+        for (const auto& [key, value] : save) Store::SetString(key, value);
+        ASSERT_TRUE(Store::Flush());
+    }
+
+    /// Plays at random for ever. After every action it flushes a numbered mark, and then writes a byte to `report`.
+    [[noreturn]] void PlayUntilKilled(int firstMark, int report) {
+        options.seed = firstMark;
+        drive::Script script(*this);
+        for (int mark = firstMark; script.Run("monkey 1", "child"); ++mark) {
+            Store::SetInt("mark" + std::to_string(mark), mark);
+            if (!Store::Flush() || write(report, ".", 1) != 1) break;
+        }
+        _exit(1);
+    }
+
+    bool ReachMap() {
+        Start();
+        for (int tries = 0; tries < 40 && !IsShown("MenuUI"); ++tries) {
+            Wait(0.5f);
+            if (const auto start = Find("LoginUI/StartBtn"); CanTap(start)) {
+                Click(engine::Ui::CentreOf(*start));
+            } else if (IsShown("SevenDayAwardUI") || IsShown("AwardDisPlayUI")) {
+                Back();
+            }
+        }
+        Wait(0.5f);
+        return IsShown("MenuUI");
+    }
+};
+
+TEST_F(SturdinessTest, AKilledGameLeavesASaveWithEverythingThatWasFlushed) {
+    printer = [](const std::string&) {};
+    std::minstd_rand random;
+    int marks = 0;
+    for (int round = 0; round < 100; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) PlayUntilKilled(marks, ends[1]);
+        close(ends[1]);
+
+        // Every fourth round is killed while it starts.
+        char byte;
+        for (auto wanted = round % 4 == 0 ? 0 : random() % 60; wanted > 0 && read(ends[0], &byte, 1) == 1; --wanted)
+            ++marks;
+        usleep(random() % 8000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(ends[0], &byte, 1) == 1) ++marks;
+        close(ends[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " failed by itself";
+
+        const Save save = ReadSave();
+        for (int mark = 0; mark < marks; ++mark) ASSERT_TRUE(save.contains("mark" + std::to_string(mark))) << mark;
+    }
+    EXPECT_GT(marks, 0);
+    EXPECT_TRUE(ReachMap());
+}
+
+class GarbageTest : public SturdinessTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GarbageTest, InAnyOneSavedValueTheGameStillStarts) {
+    Drive("campaign 7\nmonkey 400");
+    Stop();
+    const Save sound = ReadSave();
+    // All but the raw bytes are scrambled like a real value, so that they get as far as whoever parses it.
+    const std::string garbage = GetParam()[0] == '\xff' ? GetParam() : MD5Code::Encode(GetParam());
+    for (const auto& [key, value] : sound) {
+        SCOPED_TRACE("in place of " + MD5Code::Decode(value) + " under " + MD5Code::Decode(key));
+        Save spoilt = sound;
+        spoilt[key] = garbage;
+        WriteSave(spoilt);
+        EXPECT_TRUE(ReachMap());
+        Stop();
+        EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdiness, GarbageTest, testing::Values("\xff\x01 raw", "x_;|,y_9;_", "2147483647", "-77"),
+                         [](const auto& row) { return std::to_string(row.index); });
+
+}  // namespace
