@@ -122,7 +122,7 @@ void PlayerDataManager::SetChapterLevel(int chapterId, int level) {
 }
 
 int PlayerDataManager::GetPassLevelStar(const UDataLevel& level) {
-    return UPlayerUtils::GetInt(Key(key::PassLevelStar, level.id));
+    return std::clamp(UPlayerUtils::GetInt(Key(key::PassLevelStar, level.id)), 0, 3);
 }
 
 void PlayerDataManager::SetPassLevelStar(const UDataLevel& level, int star) {

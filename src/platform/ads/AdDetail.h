@@ -9,7 +9,16 @@
 #include "engine/base/Json.h"
 
 /// The type of a pool or a unit. `AD` is an interstitial, `Video` a rewarded video.
-enum class AdType { Null = -1, AD = 0, Video = 1, Banner = 2, ScreenVideo = 3, NativeModel = 4, NatveRendering = 5, OpenScreen = 6 };
+enum class AdType {
+    Null = -1,
+    AD = 0,
+    Video = 1,
+    Banner = 2,
+    ScreenVideo = 3,
+    NativeModel = 4,
+    NatveRendering = 5,
+    OpenScreen = 6
+};
 
 /// The member's name, or the number of a type that has none. Saved keys hold it.
 std::string AdTypeName(AdType type);

@@ -29,7 +29,8 @@ AdStatus LAdsAPI::ShowAd(int position, AdCallback callback) {
         if (callback) callback(true);
         return AdStatus::READY;
     }
-    return __InternalHelper::showAd(position, position < 0 ? AdType::Video : AdType::AD, false, "", std::move(callback));
+    return __InternalHelper::showAd(position, position < 0 ? AdType::Video : AdType::AD, false, "",
+                                    std::move(callback));
 }
 
 AdStatus LAdsAPI::ShowBanner(int position, const std::string& bgColor_argb, bool bottom, AdCallback callback) {
