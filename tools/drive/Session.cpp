@@ -144,7 +144,14 @@ Ref<Node> Session::Find(const std::string& path) const {
     for (const auto& root : World::Roots()) candidates.emplace_back(root.get());
     const auto names = Split(path, '/');
     candidates = Named(candidates, names.front());
-    for (size_t i = 1; i < names.size(); ++i) candidates = NearestNamed(candidates, names[i]);
+    for (size_t i = 1; i < names.size(); ++i) {
+        if (names[i] != "..") {
+            candidates = NearestNamed(candidates, names[i]);
+            continue;
+        }
+        for (Ref<Node>& candidate : candidates) candidate = candidate->Parent();
+        std::erase_if(candidates, [](const Ref<Node>& parent) { return !parent; });
+    }
     // Among namesakes, a shown one is the one that is meant.
     if (const auto shown = std::ranges::find_if(candidates, IsLive); shown != candidates.end()) return *shown;
     return candidates.empty() ? nullptr : candidates.front();

@@ -1,0 +1,96 @@
+#include "data/progress/PlayerDataManager.h"
+#include "engine/io/Store.h"
+#include "framework/UPlayerUtils.h"
+#include "framework/sound/USoundManager.h"
+#include "screens/MapTest.h"
+#include "screens/boot/LoadingGameUI.h"
+
+namespace {
+
+using engine::DateTime;
+
+class StartUpTest : public MapTest {
+protected:
+    static std::string SecondsAgo(double seconds) { return std::to_string(engine::Clock::Now().AddSeconds(-seconds).ticks); }
+};
+
+TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
+    struct Case {
+        double away;
+        int paidByTimer, expected;
+    };
+    constexpr double Century = 100 * 365 * 86400.0;
+    ToTitle();
+    for (const Case& c : {Case{599, 0, 11}, {600, 0, 12}, {600, 2, 10}, {600, 5, 10}, {-900, 1, 10}, {86400, 0, 30}, {Century, 0, 30}}) {
+        SCOPED_TRACE(c.away);
+        PlayerDataManager::SetGamePower(10);
+        PlayerDataManager::SetGameLastLoginTime(SecondsAgo(c.away));
+        UPlayerUtils::Save("Addtimes", c.paidByTimer);
+
+        LoadingGameUI::CalculatePlayerPower();
+
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), c.expected);
+        EXPECT_EQ(UPlayerUtils::GetInt("Addtimes", -1), 0);
+        EXPECT_EQ(PlayerDataManager::GetGameLastLoginTime(), SecondsAgo(0));
+    }
+}
+
+TEST_F(StartUpTest, ClearsTheDailyCountersOnALaterCalendarDate) {
+    struct Case {
+        const char *last, *now;
+        bool cleared;
+    };
+    ToTitle();
+    for (const Case& c : {Case{"2026-01-31 23", "2026-02-01 00", true}, {"2026-01-05 12", "2026-02-05 12", true},
+                          {"2026-01-05 00", "2026-01-05 23", false}, {"2026-02-05 12", "2026-01-06 12", false}}) {
+        SCOPED_TRACE(c.last);
+        const std::vector<std::string> counters = {"LevelUpWatchTimes", "LevelUpWatchFailTime", "DailyWatchVideoLevelUpTimes", "WatchVideoLevelFailTimes"};
+        for (const std::string& key : counters) UPlayerUtils::Save(key, 2);
+        UPlayerUtils::Save("SkillUseTimes", "2000;1");
+        PlayerDataManager::SetGameLastLoginTime(std::to_string(DateTime::Parse(c.last, "yyyy-MM-dd HH")->ticks));
+        Host().SetTime(*DateTime::Parse(c.now, "yyyy-MM-dd HH"));
+
+        LoadingGameUI::CalculatePlayerPower();
+
+        for (const std::string& key : counters) EXPECT_EQ(UPlayerUtils::GetInt(key, -1), c.cleared ? 0 : 2) << key;
+        EXPECT_EQ(UPlayerUtils::GetString("SkillUseTimes").empty(), c.cleared);
+    }
+}
+
+TEST_F(StartUpTest, ResumesTheRefillWhereItStood) {
+    ToTitle();
+    PlayerDataManager::SetGamePower(20);
+    PlayerDataManager::SetUsePowerTime(SecondsAgo(1000));
+    LoadingGameUI::CalculatePlayerPower();
+
+    Wait(195);
+    EXPECT_EQ(PlayerDataManager::GetGamePower(), 20);
+    Wait(10);
+    EXPECT_EQ(PlayerDataManager::GetGamePower(), 21);
+}
+
+TEST_F(StartUpTest, TheSoundSwitchSurvivesARestart) {
+    ToTitle();
+    Tap("LoginUI/MusicBtn");
+    EXPECT_EQ(USoundManager::GetVolume("FX"), 0.0f);
+
+    Restart();
+    Step(2);
+    EXPECT_EQ(USoundManager::GetVolume("FX"), 0.0f);
+    Boot();
+    Tap("LoginUI/MusicBtn");
+    EXPECT_EQ(USoundManager::GetVolume("FX"), 1.0f);
+    EXPECT_EQ(UPlayerUtils::GetInt("MusicIsMuit", -1), 1);
+}
+
+TEST_F(StartUpTest, AnIPhoneOffersDataRecoveryInPlaceOfExitAndSupport) {
+    options.runtime = engine::Runtime::IPhone;
+    ToTitle();
+    EXPECT_FALSE(IsShown("LoginUI/ExitBtn"));
+    EXPECT_FALSE(IsShown("LoginUI/SupportBtn"));
+    EXPECT_EQ(TipAfterTap("LoginUI/RecoverBtn"), "");
+    engine::Store::SetInt("regain", 1);
+    EXPECT_EQ(TipAfterTap("LoginUI/RecoverBtn"), Say("recoveryTip"));
+}
+
+}  // namespace
