@@ -169,7 +169,8 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
     EXPECT_FALSE(IsShown(Node(21)));
 
     ChapterDataManager::Instance().SetChapter(3);
-    Reopen();
+    Back();
+    Tap("LoginUI/StartBtn");
     EXPECT_EQ(CountLogged("查找不到章节数值：3"), 1);
     EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("Map3")));
     Drive("tap MenuUI/ChapterBtn\npresent ChapterUI");
