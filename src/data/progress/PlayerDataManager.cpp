@@ -111,7 +111,9 @@ void PlayerDataManager::SetChapterNum(int num) {
 }
 
 int PlayerDataManager::GetChapterLevel(int chapterId) {
-    const int saved = UPlayerUtils::GetInt(Key(key::chapterLevel, chapterId));
+    // Whatever the save holds, callers may count on from here.
+    constexpr int highest = 1000000;
+    const int saved = std::clamp(UPlayerUtils::GetInt(Key(key::chapterLevel, chapterId)), 0, highest);
     if (saved != 0 || chapterId < 2) return saved;
     const UDataLevel* first = DataManagerLevel::GetLevel(chapterId, 0);
     return first ? first->level - 1 : 0;
