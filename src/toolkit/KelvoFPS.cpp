@@ -72,6 +72,7 @@ void KelvoFPS::InitTool() {
 
 void KelvoFPS::InitLog() {
     pageLogCount = engine::FloorToInt((kScreenHeight - 3.0f * labRec.height) / labRec.height);
+    logSty.align = engine::Align::TopLeft;
     logSty.fontSize = std::round(labRec.width * 11.0f / 50.0f);
 }
 
@@ -177,8 +178,12 @@ void KelvoFPS::GUILog() {
     const float top = labRec.y + 1.1f * labRec.height;
     GUILogButtons(top);
 
-    Rect line{labRec.x, top + labRec.height, kScreenWidth / 2.0f, 0.9f * labRec.height};
-    Gui::Box({line.x, line.y, line.width, labRec.height * static_cast<float>(pageLogCount)}, bg);
+    const Rect area{labRec.x, top + labRec.height, kScreenWidth / 2.0f,
+                    labRec.height * static_cast<float>(pageLogCount)};
+    Gui::Box(area, bg);
+    // Labels are cut to their rectangle, so the one message of detail mode gets the whole area.
+    Rect line = area;
+    if (!isLogInfo) line.height = 0.9f * labRec.height;
     for (const LogVO& log : ShownLogs()) {
         logSty.textColor = ColorOf(log.type);
         Gui::Label(line, isLogInfo ? log.condition + "\n\n" + log.stackTrace : log.condition, logSty);

@@ -146,7 +146,8 @@ private:
         constexpr std::string_view structural[] = {"name", "extends", "with",  "params", "children",
                                                    "at",   "remove",  "index", "note"};
         if (std::ranges::find(structural, key) != std::end(structural)) return;
-        if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) return ApplyComponent(node, key, value);
+        const bool capital = !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+        if (capital || TypeInfo::Find(key)) return ApplyComponent(node, key, value);
         // A new anchor ends an inherited margin, which would stretch the node again.
         if (key == "anchor" && value != Json("stretch")) node.settings.Erase("margin");
         node.settings.Erase(key);
