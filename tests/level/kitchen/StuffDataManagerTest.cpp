@@ -1,0 +1,87 @@
+#include "level/kitchen/StuffDataManager.h"
+
+#include "data/DataManager.h"
+#include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefManager.h"
+#include "data/queries/DataManagerFood.h"
+#include "data/queries/DataManagerLevel.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class StuffDataManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        WriteContent("CFG/UDataStuff.json", R"([{"id": 10000, "StuffType": "0_0"},
+          {"id": 10001, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 5, "lvSprite": "a;b"},
+          {"id": 10002, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
+          {"id": 10003, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
+          {"id": 10004, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 1, "openLevel": 7}])");
+        WriteContent("CFG/UDataFood.json", R"([{"id": 9000, "stuff": "10000"},
+          {"id": 9001, "stuff": "10001", "desplay": 1}, {"id": 9002, "stuff": "10002", "desplay": 1},
+          {"id": 9003, "stuff": "10003"}, {"id": 9004, "stuff": "10004", "desplay": 1}])");
+        WriteContent("CFG/UDataLevel.json", R"([
+          {"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9001"},
+          {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001"},
+          {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004"}])");
+        WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
+        Boot();
+        PlayerDataManager::curChapter() = 1;
+    }
+
+    static StuffDataManager& Stations() { return StuffDataManager::Instance(); }
+    static PlayerPrefManager& Saved() { return PlayerPrefManager::Instance(); }
+};
+
+TEST_F(StuffDataManagerTest, RecommendsTheLowestOpenStationThenByPriorityThenByOrder) {
+    const struct {
+        int levels[3];
+        int recommended;
+    } cases[] = {{{1, 1, 1}, 10002}, {{1, 2, 1}, 10003}, {{1, 2, 2}, 10001}, {{2, 3, 3}, 10001}, {{3, 3, 3}, 0}};
+    for (const auto& test : cases) {
+        for (int i = 0; i < 3; ++i) PlayerDataManager::SetStuffLv(10001 + i, test.levels[i]);
+        const UDataStuff* station = Stations().FindRecommondStuffId(1);
+        EXPECT_EQ(station ? station->id : 0, test.recommended);
+    }
+    EXPECT_FALSE(Stations().CheckIsShowRedDot(1));
+}
+
+TEST_F(StuffDataManagerTest, TheRedDotUnlocksStationsAndFollowsThePriceOnceTheVideosAreUsedUp) {
+    DataManager::setCount(CurrentType::Coin, 499);
+    Saved().SavePlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes, 2);
+    EXPECT_TRUE(Stations().CheckIsShowRedDot(1));
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(*DataManagerFood::GetStuff(10001)), 1);
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(*DataManagerFood::GetStuff(10004)), 0);
+
+    Saved().SavePlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes, 3);
+    EXPECT_FALSE(Stations().CheckIsShowRedDot(1));
+    DataManager::setCount(CurrentType::Coin, 500);
+    EXPECT_TRUE(Stations().CheckIsShowRedDot(1));
+    PlayerDataManager::SetStuffLv(10002, 2);
+    EXPECT_FALSE(Stations().CheckIsShowRedDot(1)) << "the next station has no price";
+}
+
+TEST_F(StuffDataManagerTest, PicturesFollowTheLevelWithinTheList) {
+    const UDataStuff& station = *DataManagerFood::GetStuff(10001);
+    for (const auto& [level, picture] : {std::pair(0, "a"), {1, "a"}, {2, "b"}, {3, "b"}}) {
+        PlayerDataManager::SetStuffLv(station.id, level);
+        EXPECT_EQ(Stations().GetStuffLvSprite(station), picture);
+    }
+    EXPECT_EQ(Stations().GetStuffLvLastSprite(10001), "");
+    EXPECT_EQ(Stations().GetStuffGameRipeSprite(10777), "");
+}
+
+TEST_F(StuffDataManagerTest, ADishIsNewOnlyTheFirstTimeItIsMet) {
+    Stations().CheckHaveNewFoodDeLock(DataManagerLevel::GetLevelForId(1, 1));
+    Saved().RemovePlayerprefVal(PlayerPrefKey::FoodNewBlockList, 9001);
+    Stations().CheckHaveNewFoodDeLock(DataManagerLevel::GetLevelForId(1, 2));
+    Stations().CheckHaveNewFoodDeLock(DataManagerLevel::GetLevelForId(1, 2));
+    EXPECT_EQ(Saved().GetPlayerprefStringVal(PlayerPrefKey::FoodDeBlockingList), "9001;9002");
+    EXPECT_EQ(Saved().GetPlayerprefStringVal(PlayerPrefKey::FoodNewBlockList), "9002");
+
+    EXPECT_EQ(Stations().CalculateFoodDeLockLevel(9001), 1);
+    EXPECT_EQ(Stations().CalculateFoodDeLockLevel(9002), 2);
+    EXPECT_EQ(Stations().CalculateFoodDeLockLevel(9004), 7) << "in no normal level, so with its station";
+}
+
+}  // namespace
