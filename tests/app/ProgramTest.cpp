@@ -1,0 +1,86 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Store.h"
+#include "support/FullDisk.h"
+#include "support/GameTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+/// Runs the desktop program without a display.
+Outcome RunProgram(const std::string& environment, const std::string& arguments) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                                environment + " timeout 60 '" + program + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+}
+
+using ProgramTest = ContentTest;
+
+TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
+    const engine::TemporaryFolder folder;
+    const std::string save = " --save-dir " + folder.Path();
+    const std::string unseen = "SDL_VIDEODRIVER=dummy";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {unseen, "--frobnicate" + save, "--frobnicate"},
+        {unseen, "--size 800" + save, "not a size"},
+        {unseen, "--content /no/such/folder" + save, "no content folder /no/such/folder"},
+        {unseen, "--language tlh" + save, "choose from en, zh_Hans"},
+        {unseen, "--set Nobody.field=1" + save, "Nobody"},
+        {unseen, "--save-dir /dev/null/save", "cannot write to the save folder"},
+        {unseen, "--save-dir " + SaveFolder(), "another copy of the game"},
+        {"", save, "no display"},
+    };
+    for (const auto& [environment, arguments, reason] : cases) {
+        const Outcome outcome = RunProgram(environment, arguments);
+        EXPECT_NE(outcome.exitCode, 0) << arguments;
+        EXPECT_THAT(engine::Split(outcome.output, '\n'), testing::ElementsAre(HasSubstr(reason), "")) << arguments;
+    }
+}
+
+TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {
+    EXPECT_EQ(Game::LanguageFor({"fr_FR", "zh_CN", "en_GB"}), "zh_Hans");
+    EXPECT_EQ(Game::LanguageFor({"en_GB", "zh"}), "en");
+    EXPECT_EQ(Game::LanguageFor({"fr"}), "en");
+    WriteContent("Language/fr.txt", "");
+    EXPECT_EQ(Game::LanguageFor({"fr_CA", "en"}), "fr");
+}
+
+using SaveNoticeTest = GameTest;
+
+TEST_F(SaveNoticeTest, ThePlayerIsToldOfADamagedSaveOnce) {
+    engine::Files::Write(SaveFolder() + "/save.db", "scribbles");
+    Boot();
+    EXPECT_THAT(TextAt("ServicePage/Body"), HasSubstr(SaveFolder() + "/save.db.damaged"));
+    Drive("tap ServicePage/OkBtn\ngone ServicePage\nrestart\nuntil LoginUI\nabsent ServicePage");
+}
+
+TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
+    Boot();
+    const size_t screensBefore = Screens().size();
+    for (int coins = 0; coins < 3; ++coins) {
+        const FullDisk fullDisk;
+        engine::Store::SetInt("coins", coins);
+        engine::Store::Flush();
+        Step();
+    }
+    EXPECT_EQ(TextAt("ServicePage/Title"), "Not Saved");
+    EXPECT_EQ(Screens().size(), screensBefore + 1);
+}
+
+}  // namespace
