@@ -51,6 +51,8 @@ void TipsUIManager::HideOldest() {
 }
 
 void PlainTipHandler::OnCreate() {
-    UPanelManager::Instance()->ShowTipEvent +=
-        [](const std::string& tip) { TipsUIManager::Instance().ShowText(ULanguageManager::Translate(tip)); };
+    UPanelManager::Instance()->ShowTipEvent += [](const std::string& tip) {
+        // A list of rewards ends every line with a break, the last one too.
+        TipsUIManager::Instance().ShowText(engine::Trim(ULanguageManager::Translate(tip)));
+    };
 }
