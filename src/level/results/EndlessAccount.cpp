@@ -38,10 +38,11 @@ void EndlessAccount::_Awake() {
 
 void EndlessAccount::InitUIInfo(const GameLevelMgr& levelMgr, const LevelNPCMgr& npcMgr) {
     LevelInfoManager::Instance().RemoveAllStuffAudio();
-    SDKManager::Instance().PlayVideo(VideoType::INSERT_无尽关卡赢的界面);
     SetDepth(-300.0f);
     USoundManager::Play("UI弹出音效");
     SoundManager::Instance().PlayBgSound("游戏结算");
+    // After the sounds: an ad pauses their groups, and a paused group refuses new ones.
+    SDKManager::Instance().PlayVideo(VideoType::INSERT_无尽关卡赢的界面);
 
     const int score = npcMgr.GetGoldNum();
     const int coins = engine::RoundToInt(coinMul * static_cast<float>(score));

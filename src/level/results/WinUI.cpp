@@ -106,7 +106,6 @@ void WinUI::InitData(bool won) {
 }
 
 void WinUI::InitWinData() {
-    SDKManager::Instance().PlayVideo(VideoType::INSERT_普通关卡赢的界面);
     USoundManager::Play("关卡胜利");
     SoundManager::Instance().PlayBgSound("游戏结算");
     PlayLayout("WinUIani");
@@ -118,6 +117,8 @@ void WinUI::InitWinData() {
     PayAwards(stars);
     SaveProgress(stars);
     USoundManager::Play(stars == 1 ? "获得1星" : stars == 2 ? "获得2星" : "获得3星");
+    // After the sounds: an ad pauses their groups, and a paused group refuses new ones.
+    SDKManager::Instance().PlayVideo(VideoType::INSERT_普通关卡赢的界面);
 
     if (GuideDataManager::Instance().GetCurGuideRecordeType() == GuideRecordType::Win) {
         PlayerDataManager::SetGuideStep(std::exchange(PlayerDataManager::guideData(), nullptr)->step);
