@@ -1,4 +1,6 @@
 #include "KitchenFixture.h"
+#include "data/records/UDataLevel.h"
+#include "framework/UDataManager.h"
 #include "level/kitchen/StuffDataManager.h"
 
 namespace {
@@ -29,11 +31,17 @@ protected:
         }
     }
 
-    /// The dishes whose base belongs to the chapter; read from the bundled tables before the test's level exists.
+    /// The chapter's dishes that are ordered or in the recipe book; read from the bundled tables before the test's
+    /// level exists.
     std::vector<int> MenuOf(int chapter) {
         Boot();
         std::vector<int> menu;
-        for (const UDataFood* dish : DataManagerFood::GetAllDisPlayFoodData()) {
+        const auto levels = UDataManager::Find<UDataLevel>("chapter", std::to_string(chapter));
+        for (const UDataFood* dish : DataManagerFood::GetAllFoodData()) {
+            const auto orders = [dish](const UDataLevel* level) {
+                return std::ranges::count(level->foodLib, dish->id) > 0;
+            };
+            if (!dish->desplay && std::ranges::none_of(levels, orders)) continue;
             if (DataManagerFood::GetStuff(dish->stuff.front())->chapter == chapter) menu.push_back(dish->id);
         }
         Stop();
