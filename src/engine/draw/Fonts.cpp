@@ -90,6 +90,10 @@ Fonts& Fonts::Shared() {
     return Slot<Fonts>();
 }
 
+bool Fonts::HasGlyph(char32_t code) const {
+    return faces->For(code, FontStyle::Bold).Has(code) && faces->For(code, FontStyle::Normal).Has(code);
+}
+
 float Fonts::Advance(char32_t code, FontStyle style) {
     const auto [entry, isNew] = faces->advances[static_cast<int>(style)].try_emplace(code);
     if (isNew) {

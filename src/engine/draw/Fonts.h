@@ -33,6 +33,8 @@ public:
     ~Fonts();
     static Fonts& Shared();
 
+    /// Whether any of the typefaces can draw the character.
+    bool HasGlyph(char32_t code) const;
     float Advance(char32_t code, FontStyle style);
     /// With an `outline`, the glyph grown by that many pixels on every side.
     Glyph Render(char32_t code, FontStyle style, int pixelSize, int outline);

@@ -1,0 +1,210 @@
+// The content check on planted mistakes. That it finds nothing in the bundled content is the test "content-check".
+
+#include "check/Check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+using engine::Json;
+
+/// A file to lay over the bundled content. Its text is made when the test runs.
+struct Plant {
+    std::string file;
+    std::function<std::string(const std::string& bundled)> change;
+};
+
+Plant Write(std::string file, std::string text) {
+    return {std::move(file), [=](const std::string&) { return text; }};
+}
+
+Plant Append(std::string file, std::string line) {
+    return {std::move(file), [=](const std::string& bundled) { return bundled + line + "\n"; }};
+}
+
+Plant Replace(std::string file, std::string from, std::string to) {
+    return {std::move(file), [=](const std::string& bundled) { return engine::Replace(bundled, from, to); }};
+}
+
+Plant Cell(const std::string& table, int id, std::string column, Json value) {
+    return {"CFG/" + table + ".json", [=](const std::string& bundled) {
+                Json rows = *Json::Parse(bundled);
+                for (Json& row : rows.Items()) {
+                    if (row["id"].AsInt() == id) row.Set(column, value);
+                }
+                return rows.Dump();
+            }};
+}
+
+/// A quarter of a second of a tone in place of the coins' clip. An amplitude above 1 is cut off.
+Plant Tone(double amplitude) {
+    constexpr int kRate = 8000, kSamples = kRate / 4;
+    std::string wave;
+    const auto put = [&](int value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> 8 * i);
+    };
+    wave += "RIFF", put(36 + 2 * kSamples, 4);
+    wave += "WAVEfmt ", put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(2 * kRate, 4), put(2, 2), put(16, 2);
+    wave += "data", put(2 * kSamples, 4);
+    for (int i = 0; i < kSamples; ++i)
+        put(static_cast<int>(32767 * std::clamp(amplitude * std::sin(i * 0.1), -1.0, 1.0)), 2);
+    return Write("Sound/Kitchen/coins.wav", wave);
+}
+
+Plant Picture(const std::string& file, const std::string& shapes) {
+    return Write("LoadSprite/" + file, R"(<svg width="20" height="20">)" + shapes + "</svg>");
+}
+
+struct Mistake {
+    const char* topic;
+    Plant plant;
+    /// Two parts of one finding.
+    const char* where;
+    const char* what;
+};
+
+std::vector<Mistake> Mistakes() {
+    return {
+        {"tables", Cell("UDataChapter", 14002, "chapterOpen", true), "UDataChapter.json",
+         "row 2: column \"chapterOpen\""},
+        {"tables", Cell("UDataLevel", 11003, "waveTme", 4), "UDataLevel.json, row 11003", "no column \"waveTme\""},
+        {"tables", Cell("UDataShop", 5001, "name", "Fish & Chips"), "row 5001", "name is cut off"},
+        {"tables", Cell("UDataShop", 5001, "id", 1000), "UDataShop.json, row 1000", "taken in UDataRole"},
+        {"tables", Write("CFG/UDataLevels.json", "[]"), "UDataLevels.json", "no record class"},
+
+        {"references", Cell("UDataStuff", 10001, "lvSprite", "bun_box_1;Bun_box_2"), "row 10001, lvSprite",
+         "no sprite \"Bun_box_2\""},
+        {"references", Cell("UDataNPC", 8002, "eatAudio", "burp"), "row 8002, eatAudio", "no sound \"burp\""},
+        {"references", Cell("UDataNPC", 8002, "prefab", "Wolf"), "row 8002, prefab", "no template \"NPC/Wolf\""},
+        {"references", Cell("UDataLevel", 11004, "foodLib", "9002,9777"), "row 11004, foodLib",
+         "UDataFood has no id 9777"},
+
+        {"levels", Cell("UDataLevel", 11004, "levelTarget", "30;20;40"), "row 11004", "ascending"},
+        {"levels", Cell("UDataLevel", 11004, "countLib", "1_0;2_x;3_0"), "row 11004", "countLib"},
+        {"levels", Cell("UDataLevel", 11001, "foodLib", "9002,9008,9005"), "row 11001", "openLevel is not yet passed"},
+        {"levels", Cell("UDataLevel", 11801, "countLib", "1_5;2_5;3_0"), "row 11801", "endless chances"},
+
+        {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
+        {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},
+        {"chapters", Cell("UDataChapter", 14001, "nextChapterAward", "1_60;"), "row 14001", "award text"},
+        {"chapters", Cell("UDataActivityLevel", 19009, "activityValue", "1_50"), "UDataActivityLevel.json",
+         "itemTotal"},
+
+        {"kitchens", Cell("UDataStuff", 10002, "nextStuff", 10001), "row 10001", "circle"},
+        {"kitchens", Cell("UDataStuff", 10003, "makeTime", "5;4"), "row 10003", "makeTime"},
+        {"kitchens", Cell("UDataFood", 9004, "stuff", "10002,10005,10006"), "row 9004", "a dish plus one station"},
+        {"kitchens", Cell("UDataFood", 9006, "isFirstGuide", 1), "row 9006", "soft guide"},
+
+        {"layouts", Cell("UDataFood", 9004, "stuff", "10002,10006"), "Level1.json, node \"Stuff/10002/Num_1\"",
+         "Stuff_10002_10006"},
+        {"layouts", Cell("UDataStuff", 10005, "levelMax", 9), "node \"Stuff/10005\"", "LV_9"},
+        {"layouts", Cell("UDataLevel", 11004, "levelPrefab", "Level2"), "Level2.json", "no child \"10003\""},
+
+        {"offers", Replace("CFG/UDatapayConfig.json", "2$10003$2$$", "2$10004$2$$"), "row 10003",
+         "raises it to level 2"},
+        {"offers", Replace("CFG/UDatapayConfig.json", "_0_0_1$1000$", "_0__1$1000$"), "item 1000", "is not kind_count"},
+        {"offers", Cell("UDataShop", 5001, "goodsNum", 7), "row 5001", "adds goodsNum"},
+
+        {"guidance", Cell("UDataGuide", 13001, "selectTran", "MenuUI/Scroll/Content/Map1/Level/Level0"), "row 13001",
+         "no node"},
+        {"guidance", Cell("UDataGuide", 13011, "clickBtn", "LV_1"), "row 13011", "no button"},
+        {"guidance", Cell("UDataGuide", 13010, "selectTran", "GameUI/NPCFoodGroup/FoodGroup1"), "row 13010", "seats"},
+        {"guidance", Cell("UDataGuide", 13023, "recordStep", 0), "row 11002", "repeats for ever"},
+        {"guidance", Cell("UDataStory", 17991, "nextStoryId", 990), "row 17991", "later line"},
+
+        {"templates", Write("UI/New.json", R"({"children": [{"name": "A", "Image": "nope"}]})"),
+         "UI/New.json, node \"A\"", "no sprite \"nope\""},
+        {"templates", Write("UI/New.json", R"({"Button": "OnNothing"})"), "UI/New.json", "OnNothing"},
+        {"templates", Write("UI/New.json", R"({"extends": "Widgets/Label", "with": {"key": "Nope"}})"), "UI/New.json",
+         "no text \"Nope\""},
+        {"templates", Write("UI/New.json", "{"), "UI/New.json", "line 1"},
+        {"templates", Replace("Widgets/Popup.json", "OnAnimPlayEnd", "OnEnd"), "LevelInfoUI.json", "OnAnimPlayEnd"},
+
+        {"screens", Replace("UIPrefabs/ShopUI.json", "\"canReturn\": false", "\"canReturn\": true"), "ShopUI.json",
+         "canReturn"},
+        {"screens", Replace("UIPrefabs/GameParts/OrderBubble.json", "\"dish\"", "\"Dish\""), "FoodGroup4",
+         "no child \"dish\""},
+        {"maps", Cell("UDataLevel", 11021, "chapter", 1), "Map1.json, node \"Level\"", "exactly 22 children"},
+        {"maps", Cell("UDataCollect", 20003, "group", 1), "Map1.json", "CollectBuild_1_1_4"},
+        {"models", Replace("UIPrefabs/GameSkill/Banner.json", "OnAnimatorEvent", "OnEnd"), "1002.json", "exactly once"},
+        {"models", Replace("NPC/Customer.json", "\"when\": 13", "\"when\": 14"), "Fox.json", "no transition when 13"},
+        {"services", Write("Offline/GiftCodes.json", R"({"X": ["1_777_5"]})"), "GiftCodes.json, code X", "1_777_5"},
+
+        {"texts", Append("Language/en.txt", "Extra=More"), "zh_Hans.txt", "no key \"Extra\""},
+        {"texts", Append("Language/en.txt", "OK=Fine"), "en.txt, line", "repeats the key \"OK\""},
+        {"texts", Replace("Language/zh_Hans.txt", "\nlevelName=", "\nlevelName={1}"), "zh_Hans.txt, line",
+         "placeholders"},
+        {"texts", Append("Language/en.txt", "Extra=好"), "en.txt, line", "Chinese in an English text"},
+        {"texts", Cell("UDataFood", 9002, "name", "Burger 🍔"), "row 9002, name", "no font has \"🍔\""},
+        {"texts", Cell("UDataStory", 17001, "describe", "<quad size=4 emoji=ticket/>"), "row 17001", "written exactly"},
+
+        {"sprites", Picture("ui/coin1.svg", "<text>Hi</text>"), "coin1.svg", "does not know <text>"},
+        {"sprites", Picture("ui/coin1.svg", R"(<rect x="50" width="5" height="5"/>)"), "coin1.svg", "draws nothing"},
+        {"sprites", Picture("wares/coin1.svg", R"(<circle r="9"/>)"), "wares/coin1.svg",
+         "taken by LoadSprite/ui/coin1.svg"},
+
+        {"sounds", Cell("UDataSoundProp", 6101, "sndName", "polka"), "row 6101", "no clip \"Sound/Music/polka\""},
+        {"sounds", Tone(0), "coins.wav", "silent"},
+        {"sounds", Tone(1.5), "coins.wav", "clipped"},
+        {"sounds", Tone(0.95), "coins.wav", "much louder"},
+
+        // A literal argument, a constant, the result of a function, and too few values.
+        {"code", Replace("Language/en.txt", "\nBuySuccess=", "\nBought="), ".cpp, line", "no text \"BuySuccess\""},
+        {"code", Replace("CFG/UDataSoundProp.json", "倒果汁声音", "pour"), "StuffSingleMuch.cpp", "no sound"},
+        {"code", Replace("Language/en.txt", "\nVideoBuffer=", "\nBuffer="), "SDKManager.cpp", "VideoBuffer"},
+        {"code", Replace("Language/en.txt", "\nlevelName=", "\nlevelName={1}"), "en.txt, line", "no value for {1}"},
+
+        {"unused", Picture("ui/spare.svg", R"(<circle r="9"/>)"), "spare.svg", "nothing uses"},
+        {"unused", Append("Language/en.txt", "SpareText=More"), "en.txt, line", "nothing uses the text \"SpareText\""},
+    };
+}
+
+std::vector<std::string> Findings(const std::vector<Plant>& plants, const std::vector<std::string>& topics) {
+    const engine::TemporaryFolder folder;
+    for (const Plant& plant : plants) {
+        const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + plant.file).value_or("");
+        EXPECT_TRUE(engine::Files::Write(folder.Path() + "/" + plant.file, plant.change(bundled)));
+    }
+    return check::Run({folder.Path()}, topics);
+}
+
+class PlantedMistakeTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlantedMistakeTest, IsReportedWithItsPlace) {
+    using testing::HasSubstr;
+    int planted = 0;
+    for (const Mistake& mistake : Mistakes()) {
+        if (mistake.topic != GetParam()) continue;
+        ++planted;
+        EXPECT_THAT(Findings({mistake.plant}, {mistake.topic}),
+                    testing::Contains(testing::AllOf(HasSubstr(mistake.where), HasSubstr(mistake.what))));
+    }
+    EXPECT_GT(planted, 0) << "a topic needs a planted mistake";
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, PlantedMistakeTest, testing::ValuesIn(check::TopicNames()),
+                         [](const auto& topic) { return topic.param; });
+
+TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
+    EXPECT_THAT(
+        Findings({Cell("UDataStuff", 10009, "nextStuff", 10777)}, {"references", "levels", "layouts", "sounds"}),
+        testing::ElementsAre("CFG/UDataStuff.json, row 10009, nextStuff: UDataStuff has no id 10777"));
+}
+
+TEST(CheckTest, EmptyTablesAndScreensGiveFindingsAndNoCrash) {
+    const auto findings = Findings(
+        {Write("CFG/UDataStuff.json", "[]"), Write("CFG/UDataChapter.json", "[]"), Write("CFG/UDataStory.json", "[]"),
+         Write("CFG/UDataItem.json", "[]"), Write("CFG/UDatapayConfig.json", "nonsense"),
+         Write("UIPrefabs/GameUI.json", "{}"), Write("UIPrefabs/MenuUI.json", "[]"), Write("Scenes/0.json", "")},
+        {});
+    EXPECT_THAT(findings, testing::Contains(testing::HasSubstr("UDataStuff has no id 10002")));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "check/Check.h"
+
+#include "app/Game.h"
+#include "check/Rows.h"
+#include "check/Topics.h"
+#include "engine/base/Log.h"
+#include "engine/host/TestHost.h"
+
+namespace check {
+namespace {
+
+struct Topic {
+    const char* name;
+    void (*check)(Report&);
+};
+
+constexpr Topic kTopics[] = {
+    {"tables", CheckTables},       {"references", CheckReferences},
+    {"levels", CheckLevels},       {"chapters", CheckChapters},
+    {"kitchens", CheckKitchens},   {"layouts", CheckLayouts},
+    {"offers", CheckOffers},       {"guidance", CheckGuidance},
+    {"templates", CheckTemplates}, {"screens", CheckScreens},
+    {"maps", CheckMaps},           {"models", CheckModels},
+    {"services", CheckServices},   {"texts", CheckTexts},
+    {"sprites", CheckSprites},     {"sounds", CheckSounds},
+    {"code", CheckCodeNames},      {"unused", CheckUnused},
+};
+
+}  // namespace
+
+std::vector<std::string> TopicNames() {
+    std::vector<std::string> names;
+    for (const Topic& topic : kTopics) names.emplace_back(topic.name);
+    return names;
+}
+
+std::vector<std::string> Run(const std::vector<std::string>& folders, const std::vector<std::string>& topics) {
+    GameOptions options;
+    options.contentFolders = folders;
+    Report report;
+    engine::TestHost host;
+    const engine::Application application(host, Game::Settings(options));
+    // The engine logs a mistake in a template as an exception that names the file and the node.
+    const int listener = engine::Log::AddListener([&](const std::string& text, const auto&, engine::LogKind kind) {
+        if (kind == engine::LogKind::Exception) report.Add(text);
+    });
+
+    if (LoadTables(report)) {
+        for (const Topic& topic : kTopics) {
+            if (topics.empty() || Has(topics, topic.name)) topic.check(report);
+        }
+    }
+    engine::Log::RemoveListener(listener);
+    return report.Findings();
+}
+
+}  // namespace check

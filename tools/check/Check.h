@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace check {
+
+std::vector<std::string> TopicNames();
+
+/// Checks the bundled content with `folders` laid over it, in an application of its own, and answers the findings.
+/// Without `topics`, all are checked. Throws `std::runtime_error` when a folder or a font is missing.
+std::vector<std::string> Run(const std::vector<std::string>& folders, const std::vector<std::string>& topics = {});
+
+}  // namespace check

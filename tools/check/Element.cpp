@@ -1,0 +1,170 @@
+#include "check/Element.h"
+
+#include <set>
+#include <utility>
+
+#include "check/Rows.h"
+#include "engine/io/Resources.h"
+
+namespace check {
+namespace {
+
+using engine::Format;
+using engine::Json;
+
+constexpr std::pair<std::string_view, std::string_view> kDerivedClasses[] = {{"Button", "UButton"},
+                                                                             {"Text", "MyRichText"}};
+
+/// The JSON resources that are settings or tables, not nodes.
+bool IsTemplate(const std::string& path) {
+    const auto isIn = [&](const char* folder) { return path.starts_with(folder); };
+    if (isIn("Offline/")) return std::ranges::count(path, '/') > 1;
+    return !isIn("CFG/") && !isIn("LoadSprite/") && !isIn("LoadMaterial/");
+}
+
+void CollectExtended(const Json& json, std::set<std::string>& extended) {
+    if (json.Has("extends")) extended.insert(json["extends"].AsString());
+    for (const Json& item : json.Items()) CollectExtended(item, extended);
+    for (const Json::Member& member : json.Members()) CollectExtended(member.second, extended);
+}
+
+std::vector<Element> RequireChildren(Report& report, const Element& parent, const std::string& pattern) {
+    if (pattern == "*") return parent.Children();
+    std::vector<std::string> names;
+    if (const size_t brace = pattern.find('{'); brace != pattern.npos) {
+        const int count = engine::ToInt(pattern.substr(brace + 1, pattern.size() - brace - 2));
+        for (int i = 1; i <= count; ++i) names.push_back(pattern.substr(0, brace) + engine::ToText(i));
+    } else {
+        names = {pattern};
+    }
+    std::vector<Element> found;
+    for (const std::string& name : names) {
+        const Element child = parent.Find(name);
+        if (report.Expect(bool(child), parent.Where(), Format("no child \"{0}\"", name))) found.push_back(child);
+    }
+    return found;
+}
+
+}  // namespace
+
+Element Element::Load(const std::string& path) {
+    Element root;
+    root.file = path;
+    root.node = engine::Blueprint::Load(path);
+    return root;
+}
+
+std::vector<Element> Element::Standalone() {
+    std::vector<std::string> paths = engine::Resources::ListTree("", "json");
+    std::erase_if(paths, std::not_fn(IsTemplate));
+    std::set<std::string> extended;
+    for (const std::string& path : paths) CollectExtended(ReadJson(path), extended);
+
+    std::vector<Element> roots;
+    for (const std::string& path : paths) {
+        if (extended.contains(path) || (path.starts_with("Widgets/") && ReadJson(path).Has("params"))) continue;
+        if (const Element root = Load(path)) roots.push_back(root);
+    }
+    return roots;
+}
+
+std::string Element::Where() const {
+    return path.empty() ? file + ".json" : Format("{0}.json, node \"{1}\"", file, path);
+}
+
+Element Element::Find(const std::string& relative) const {
+    Element found = *this;
+    for (const std::string& name : engine::Split(relative, '/')) {
+        if (name == ".") continue;
+        const std::vector<Element> children = found.Children();
+        const auto child = std::ranges::find(children, name, &Element::Name);
+        if (child == children.end()) return {};
+        found = *child;
+    }
+    return found;
+}
+
+Element Element::Search(const std::string& reference) const {
+    Element found;
+    Walk([&](const Element& element) {
+        if (!found) found = element.Find(reference);
+    });
+    return found;
+}
+
+std::vector<Element> Element::Children() const {
+    std::vector<Element> children;
+    if (!node) return children;
+    for (const engine::Blueprint& blueprint : node->children) {
+        Element& child = children.emplace_back(*this);
+        child.node = &blueprint;
+        child.path += (path.empty() ? "" : "/") + blueprint.name;
+    }
+    return children;
+}
+
+void Element::Walk(const std::function<void(const Element&)>& visit) const {
+    if (node) visit(*this);
+    for (const Element& child : Children()) child.Walk(visit);
+}
+
+const Json& Element::Fields(const std::string& component) const {
+    static const Json none;
+    for (const engine::Blueprint::Part& part : Components()) {
+        const std::pair<std::string_view, std::string_view> pair(component, part.key);
+        if (part.key == component || check::Has(kDerivedClasses, pair)) return part.fields;
+    }
+    return none;
+}
+
+const std::vector<engine::Blueprint::Part>& Element::Components() const {
+    static const std::vector<engine::Blueprint::Part> none;
+    return node ? node->parts : none;
+}
+
+std::vector<Element> Require(Report& report, const Element& from, const Need& need) {
+    if (!from) return {};
+    std::vector<Element> found = {from};
+    for (const std::string& pattern : engine::Split(need.path, '/')) {
+        for (const Element& parent : std::exchange(found, {})) {
+            for (const Element& child : RequireChildren(report, parent, pattern)) found.push_back(child);
+        }
+    }
+    for (const Element& element : found) {
+        report.Expect(need.component.empty() || element.Has(need.component), element.Where(),
+                      "needs the component " + need.component);
+        report.Expect(need.childCount < 0 || std::ssize(element.Children()) == need.childCount, element.Where(),
+                      Format("needs exactly {0} children", need.childCount));
+    }
+    return found;
+}
+
+void RequireAll(Report& report, const Element& from, std::initializer_list<Need> needs) {
+    for (const Need& need : needs) Require(report, from, need);
+}
+
+std::string Numbered(const std::string& stem, int count) {
+    return stem + "{" + engine::ToText(count) + "}";
+}
+
+void RequireStates(Report& report, const Element& animated, std::initializer_list<std::string> states) {
+    if (!animated) return;
+    for (const std::string& state : states) {
+        report.Expect(animated.Fields("Animator")["states"].Has(state), animated.Where(),
+                      Format("no animator state \"{0}\"", state));
+    }
+}
+
+int CountEvents(const Element& animated, const std::string& state, const std::string& handler) {
+    const auto calls = [&](const Json& event) { return event.Items().size() > 1 && event.Items()[1] == Json(handler); };
+    return static_cast<int>(
+        std::ranges::count_if(animated.Fields("Animator")["states"][state]["events"].Items(), calls));
+}
+
+void ForEachText(const Json& json, const std::function<void(const std::string&)>& visit) {
+    if (json.IsString()) visit(json.AsString());
+    for (const Json& item : json.Items()) ForEachText(item, visit);
+    for (const Json::Member& member : json.Members()) ForEachText(member.second, visit);
+}
+
+}  // namespace check

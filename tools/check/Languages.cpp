@@ -1,0 +1,48 @@
+#include "check/Languages.h"
+
+#include <algorithm>
+
+#include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
+#include "engine/io/Resources.h"
+#include "framework/language/ULanguageManager.h"
+
+namespace check {
+
+Language Language::Load(const std::string& code) {
+    const std::string path = ULanguageManager::FOLDER + code;
+    Language language{path + ".txt", {}};
+    int number = 0;
+    for (const std::string& line : engine::Split(engine::Resources::ReadText(path, "txt").value_or(""), '\n')) {
+        ++number;
+        if (engine::Trim(line).empty()) continue;
+        const size_t equals = line.find('=');
+        const std::string key = equals == line.npos ? "" : engine::Trim(line.substr(0, equals));
+        language.entries.push_back(
+            {engine::Format("{0}, line {1}", language.file, number), key, engine::Trim(line.substr(equals + 1))});
+    }
+    return language;
+}
+
+const Language& Language::Reference() {
+    struct English {
+        Language language = Load("en");
+    };
+    return engine::Slot<English>().language;
+}
+
+const Language::Entry* Language::Find(const std::string& key) const {
+    const auto found = std::ranges::find(entries, key, &Entry::key);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::set<int> Placeholders(const std::string& text) {
+    std::set<int> numbers;
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        const size_t length = text.find_first_of("},:", open) - open - 1;
+        if (const auto number = engine::ParseInt(text.substr(open + 1, length))) numbers.insert(*number);
+    }
+    return numbers;
+}
+
+}  // namespace check

@@ -1,0 +1,104 @@
+#include "check/Rows.h"
+
+#include "engine/io/Resources.h"
+
+namespace check {
+
+std::string TableFile(const std::string& table) {
+    return "CFG/" + table + ".json";
+}
+
+std::string RowPlace(const std::string& table, int id) {
+    return engine::Format("{0}, row {1}", TableFile(table), id);
+}
+
+bool Holds(const std::function<bool()>& holds) {
+    try {
+        return holds();
+    } catch (const BrokenReference&) {
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+std::vector<std::string> TableNames() {
+    std::vector<std::string> names = engine::Resources::List("CFG", "json");
+    std::erase_if(names, [](const std::string& name) { return !UDataBase::FindClass(name); });
+    return names;
+}
+
+engine::Json ReadJson(const std::string& path) {
+    return engine::Json::Parse(engine::Resources::ReadText(path, "json").value_or("")).value_or(engine::Json());
+}
+
+std::vector<std::string> Pieces(const std::string& text, std::string_view separators) {
+    std::string lines = text;
+    std::ranges::replace_if(
+        lines, [&](char letter) { return Has(separators, letter); }, '\n');
+    return engine::SplitNonEmpty(lines, '\n');
+}
+
+std::vector<int> Numbers(const std::string& text, std::string_view separators) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Pieces(text, separators)) numbers.push_back(engine::ToInt(piece));
+    return numbers;
+}
+
+std::vector<std::pair<int, int>> Pairs(const std::string& text) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const std::string& entry : Pieces(text, ";")) {
+        const std::vector<int> numbers = Numbers(entry, "_");
+        if (numbers.size() != 2) throw std::invalid_argument(entry);
+        pairs.emplace_back(numbers[0], numbers[1]);
+    }
+    return pairs;
+}
+
+bool IsNormal(const UDataLevel& level) {
+    return level.level < DataManagerLevel::LEVEL_IDS[1];
+}
+
+bool IsEndless(const UDataLevel& level) {
+    return !IsNormal(level) && level.level < DataManagerLevel::LEVEL_IDS[2];
+}
+
+bool IsPlayable(const UDataChapter& chapter) {
+    return chapter.chapterOpen;
+}
+
+std::vector<const UDataLevel*> LevelsOf(int chapter) {
+    return Rows<UDataLevel>([=](const UDataLevel& level) { return level.chapter == chapter && !IsEndless(level); });
+}
+
+bool IsBase(const UDataStuff& station) {
+    return !DishesOf(station).empty();
+}
+
+bool IsTimed(const UDataStuff& station) {
+    return !station.makeTime.empty() && station.makeTime != "0";
+}
+
+std::vector<const UDataFood*> DishesOf(const UDataStuff& base) {
+    return Rows<UDataFood>([&](const UDataFood& dish) { return dish.stuff.front() == base.id; });
+}
+
+std::vector<const UDataStuff*> FeedersOf(const UDataStuff& station) {
+    return RowsWith(&UDataStuff::nextStuff, station.id);
+}
+
+std::vector<const UDataStuff*> StationsOf(const UDataLevel& level) {
+    std::vector<const UDataStuff*> stations;
+    const auto add = [&](const UDataStuff* station) {
+        if (station && !Has(stations, station)) stations.push_back(station);
+    };
+    for (const int dishId : level.foodLib) {
+        const UDataFood* dish = UDataManager::GetValueById<UDataFood>(dishId);
+        if (!dish) continue;
+        for (const int id : dish->stuff) add(UDataManager::GetValueById<UDataStuff>(id));
+    }
+    for (size_t i = 0; i < stations.size(); ++i) std::ranges::for_each(FeedersOf(*stations[i]), add);
+    return stations;
+}
+
+}  // namespace check

@@ -1,0 +1,31 @@
+#pragma once
+
+// One function for each file in rules/. Check.cpp lists them.
+
+#include "check/Report.h"
+
+namespace check {
+
+/// Answers whether every table loads; the rules between tables mean nothing otherwise.
+bool LoadTables(Report& report);
+
+void CheckTables(Report& report);
+void CheckReferences(Report& report);
+void CheckLevels(Report& report);
+void CheckChapters(Report& report);
+void CheckKitchens(Report& report);
+void CheckLayouts(Report& report);
+void CheckOffers(Report& report);
+void CheckGuidance(Report& report);
+void CheckTemplates(Report& report);
+void CheckScreens(Report& report);
+void CheckMaps(Report& report);
+void CheckModels(Report& report);
+void CheckServices(Report& report);
+void CheckTexts(Report& report);
+void CheckSprites(Report& report);
+void CheckSounds(Report& report);
+void CheckCodeNames(Report& report);
+void CheckUnused(Report& report);
+
+}  // namespace check

@@ -1,0 +1,114 @@
+// Cells that name something else: a sprite, a sound, a template or another row.
+
+#include "check/Rows.h"
+#include "check/Topics.h"
+
+namespace check {
+namespace {
+
+using engine::Json;
+
+enum Presence { Optional, Required };
+
+/// Columns that name resources, one or several joined by ";".
+struct ResourceColumns {
+    const char* table;
+    const char* columns;
+    Presence presence;
+    Kind kind;
+    /// What the code makes of the cell.
+    const char* pattern = "{0}";
+};
+
+constexpr ResourceColumns kResourceColumns[] = {
+    {"UDataChapter", "Icon", Required, Kind::Sprite},
+    {"UDataEndLessLevel", "Icon", Optional, Kind::Sprite},
+    {"UDataFood", "foodIcon", Required, Kind::Sprite},
+    {"UDataGuide", "guideAudio", Optional, Kind::Sound},
+    {"UDataGuide", "modelName", Optional, Kind::Template, "Players/Guide/{0}"},
+    {"UDataGuide", "foodStuff", Optional, Kind::Template, "UIPrefabs/GuideIcon/{0}"},
+    {"UDataItem", "icon", Required, Kind::Sprite},
+    {"UDataLevel", "levelBg", Required, Kind::Sprite},
+    {"UDataLevel", "levelBg", Required, Kind::Material, "LoadMaterial/{0}"},
+    {"UDataLevel", "desk", Optional, Kind::Sprite},
+    {"UDataLevel", "levelPrefab Decorate", Required, Kind::Template, "UIPrefabs/GameLevel/{0}"},
+    {"UDataNPC", "prefab", Required, Kind::Template, "NPC/{0}"},
+    {"UDataNPC", "waitAudio enterAudio eatAudio", Optional, Kind::Sound},
+    {"UDataRole", "icon", Optional, Kind::Sprite},
+    {"UDataRole", "id", Required, Kind::Template, "UIPrefabs/GameSkill/{0}"},
+    {"UDataRole", "roleModel", Required, Kind::Template, "Players/{0}"},
+    {"UDataRole", "roleModel", Required, Kind::Template, "Players/Game/{0}"},
+    {"UDataRole", "skillAudio enterAudio idleAudio levelAudio welcomeAudio nextComeAudio", Optional, Kind::Sound},
+    {"UDataSkill", "namePic", Required, Kind::Sprite},
+    {"UDataStage", "Icon", Required, Kind::Sprite},
+    {"UDataStory", "iconName", Optional, Kind::Template, "Players/Guide/{0}"},
+    {"UDataStory", "audio", Optional, Kind::Sound},
+    {"UDataStuff", "lvSprite foodIcon", Required, Kind::Sprite},
+    {"UDataStuff", "StuffIcon ripeFoodIcon bgIcon", Optional, Kind::Sprite},
+    {"UDataStuff", "cookAudio countDownAudio", Optional, Kind::Sound},
+};
+
+/// Columns that name rows of the table `target` by their column `key`. In an optional one, 0 names none.
+struct RowColumns {
+    const char* table;
+    const char* columns;
+    Presence presence;
+    const char* target;
+    const char* key = "id";
+};
+
+constexpr RowColumns kRowColumns[] = {
+    {"UDataCollect", "chapter", Required, "UDataChapter", "chapter"},
+    {"UDataEndLessLevel", "chapter", Required, "UDataChapter", "chapter"},
+    {"UDataFood", "stuff", Required, "UDataStuff"},
+    {"UDataFood", "stuff_gold", Optional, "UDataStuff"},
+    {"UDataGuide", "nextStep", Optional, "UDataGuide", "step"},
+    {"UDataGuide", "foodArr", Optional, "UDataFood"},
+    {"UDataLevel", "npcLib", Required, "UDataNPC"},
+    {"UDataLevel", "foodLib", Required, "UDataFood"},
+    {"UDataLevel", "guideStep", Optional, "UDataGuide", "step"},
+    {"UDataLevel", "storyId", Optional, "UDataStory", "storyId"},
+    {"UDataOptionalGuide", "stuffId", Required, "UDataStuff"},
+    {"UDataRole", "skillBox", Required, "UDataSkill"},
+    {"UDataShop", "goodsId", Required, "UDataItem"},
+    {"UDataSoundProp", "group", Required, "UDataSoundGroup", "name"},
+    {"UDataStage", "itemId", Required, "UDataItem"},
+    {"UDataStory", "nextStoryId", Optional, "UDataStory", "storyId"},
+    {"UDataStory", "guideId", Optional, "UDataGuide", "step"},
+    {"UDataStuff", "nextStuff", Optional, "UDataStuff"},
+};
+
+/// Calls `visit` with the place and the text of each name in the columns.
+template <class Columns, class Visit>
+void ForEachName(Report& report, const Columns& entry, Visit visit) {
+    const Json rows = ReadJson(std::string("CFG/") + entry.table);
+    for (const Json& row : rows.Items()) {
+        if (IsPlaceholder(row["id"].AsInt())) continue;
+        for (const std::string& column : engine::Split(entry.columns, ' ')) {
+            const std::string where = RowPlace(entry.table, row["id"].AsInt()) + ", " + column;
+            const std::vector<std::string> names = Pieces(row.Has(column) ? row[column].ToString() : "", ";,");
+            report.Expect(entry.presence == Optional || !names.empty(), where, "must not be empty");
+            for (const std::string& name : names) visit(where, name);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckReferences(Report& report) {
+    for (const ResourceColumns& entry : kResourceColumns) {
+        ForEachName(report, entry, [&](const std::string& where, const std::string& name) {
+            report.ExpectExists(entry.kind, engine::Format(entry.pattern, name), where);
+        });
+    }
+    for (const RowColumns& entry : kRowColumns) {
+        const Json targets = ReadJson(std::string("CFG/") + entry.target);
+        ForEachName(report, entry, [&](const std::string& where, const std::string& name) {
+            if (entry.presence == Optional && name == "0") return;
+            const bool found = Any(targets.Items(), [&](const Json& row) { return row[entry.key].ToString() == name; });
+            report.Expect(found, where, engine::Format("{0} has no {1} {2}", entry.target, entry.key, name));
+        });
+    }
+}
+
+}  // namespace check

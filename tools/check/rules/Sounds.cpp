@@ -1,0 +1,137 @@
+// The sound tables and their clips.
+
+#include <SDL_audio.h>
+
+#include <cmath>
+
+#include "check/Rows.h"
+#include "check/Topics.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/sound/UDataSound.h"
+
+namespace check {
+namespace {
+
+using Group = UDataSoundGroup;
+using Sound = UDataSoundProp;
+
+constexpr const char* kMusic[] = {"菜单背景音乐", "餐厅背景音乐", "游戏结算"};
+constexpr const char* kStartButtonSound = "点击关卡详情开始游戏按钮的音效";
+
+constexpr float kSilence = 0.01f;
+constexpr float kFullScale = 0.999f;
+/// So many samples in a row at full scale are a flattened wave, not a peak.
+constexpr int kClippedRun = 3;
+/// Times the median loudness: 6 dB.
+constexpr float kMuchLouder = 2.0f;
+
+struct Measures {
+    /// The root mean square of the loudest tenth of a second.
+    float loudness = 0;
+    bool clipped = false;
+};
+
+Measures Measure(const engine::AudioClip& clip) {
+    SDL_AudioSpec format;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    SDL_LoadWAV_RW(SDL_RWFromConstMem(clip.Wave().data(), static_cast<int>(clip.Wave().size())), 1, &format, &bytes,
+                   &size);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq);
+    SDL_AudioStreamPut(stream, bytes, static_cast<int>(size));
+    SDL_AudioStreamFlush(stream);
+    std::vector<float> samples(SDL_AudioStreamAvailable(stream) / sizeof(float));
+    SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(bytes);
+
+    Measures measures;
+    const size_t window = std::max<size_t>(1, std::min<size_t>(format.freq * format.channels / 10, samples.size()));
+    double energy = 0, mostEnergy = 0;
+    int run = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+        mostEnergy = std::max(mostEnergy, energy);
+        run = std::abs(samples[i]) >= kFullScale ? run + 1 : 0;
+        measures.clipped |= run >= kClippedRun;
+    }
+    measures.loudness = static_cast<float>(std::sqrt(mostEnergy / static_cast<double>(window)));
+    return measures;
+}
+
+void CheckClips(Report& report) {
+    std::vector<std::pair<float, std::string>> loudnesses;
+    for (const Group* group : Rows<Group>()) {
+        for (const Sound* sound : RowsWith(&Sound::group, group->name)) {
+            const std::string path = group->path + sound->sndName;
+            const engine::AudioClipRef clip = engine::AudioClip::Load(path);
+            if (!report.Expect(clip != nullptr, Where(*sound), engine::Format("no clip \"{0}\"", path))) continue;
+            const Measures measures = Measure(*clip);
+            report.Expect(measures.loudness >= kSilence, path + ".wav", "is silent");
+            report.Expect(!measures.clipped, path + ".wav", "is clipped");
+            loudnesses.emplace_back(measures.loudness, path + ".wav");
+        }
+    }
+    std::ranges::sort(loudnesses);
+    for (const auto& [loudness, file] : loudnesses) {
+        report.Expect(loudness <= kMuchLouder * loudnesses[loudnesses.size() / 2].first, file,
+                      "is much louder than the rest");
+    }
+}
+
+bool StopsWithTheScene(const Sound& sound) {
+    return sound.group == "UI" || sound.group == "FX";
+}
+
+const Sound& Named(const std::string& name) {
+    return RowWith<Sound, std::string>(&Sound::name, name);
+}
+
+/// A loop is never cut off, so each takes a channel for as long as it plays.
+bool HasAChannelBesideItsLoops(const Group& group) {
+    return All(Rows<UDataLevel>(), [&](const UDataLevel* level) {
+        std::vector<std::string> loops;
+        for (const UDataStuff* station : StationsOf(*level)) {
+            for (const std::string& name : {station->cookAudio, station->countDownAudio}) {
+                if (!name.empty() && Named(name).group == group.name && !Has(loops, name)) loops.push_back(name);
+            }
+        }
+        return group.count > std::ssize(loops);
+    });
+}
+
+}  // namespace
+
+void CheckSounds(Report& report) {
+    CheckRows<Group>(report,
+                     {
+                         {"path must end with \"/\"", [](const Group& g) { return g.path.ends_with('/'); }},
+                         {"count must exceed the loops that one kitchen plays in the group", HasAChannelBesideItsLoops},
+                     });
+    CheckRows<Sound>(
+        report,
+        {
+            {"another sound has this name", [](const Sound& s) { return &Named(s.name) == &s; }},
+            {"scene must be \"Menu\", \"Game\" or empty",
+             [](const Sound& s) { return s.scene.empty() || s.scene == "Menu" || s.scene == "Game"; }},
+            {"volume must be above 0 and at most 1", [](const Sound& s) { return s.volume > 0 && s.volume <= 1; }},
+            {"music loops", [](const Sound& s) { return !Has(kMusic, s.name) || s.loop; }},
+            {"the groups UI and FX stop at a scene switch, which this sound must outlast",
+             [](const Sound& s) {
+                 return !StopsWithTheScene(s) || !(Has(kMusic, s.name) || s.name == kStartButtonSound);
+             }},
+        });
+    CheckRows<UDataStuff>(report, {
+                                      {"a station's sounds belong in the group FX or UI, or they outlast the level",
+                                       [](const UDataStuff& s) {
+                                           return All(std::array{s.cookAudio, s.countDownAudio},
+                                                      [](const std::string& name) {
+                                                          return name.empty() || StopsWithTheScene(Named(name));
+                                                      });
+                                       }},
+                                  });
+    CheckClips(report);
+}
+
+}  // namespace check

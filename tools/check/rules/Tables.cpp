@@ -1,0 +1,73 @@
+// The form of the design tables: what the loader would drop or pass over.
+
+#include <map>
+
+#include "check/Rows.h"
+#include "check/Topics.h"
+#include "data/pay/UPaymentConfigManager.h"
+#include "data/queries/DataManagerShop.h"
+#include "engine/io/Resources.h"
+
+namespace check {
+namespace {
+
+using engine::Format;
+using engine::Json;
+
+/// The loader nests its failures: the row, the column, and what was wrong with the cell.
+std::string Explain(const std::exception& failure) {
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        return Format("{0}: {1}", failure.what(), Explain(cause));
+    }
+    return failure.what();
+}
+
+void CheckCells(Report& report, const std::string& table, const Json& row) {
+    const std::string where = RowPlace(table, row["id"].AsInt());
+    const auto record = UDataBase::FindClass(table)();
+    for (const auto& [key, cell] : row.Members()) {
+        report.Expect(record->FindColumn(key), where, Format("no column \"{0}\"", key));
+        report.Expect(!engine::Contains(cell.AsString(), "&") || record->FindColumn(key + "Inc"), where,
+                      key + " is cut off at its \"&\"");
+    }
+}
+
+}  // namespace
+
+bool LoadTables(Report& report) {
+    bool loaded = true;
+    for (const std::string& table : TableNames()) {
+        try {
+            UDataManager::ParseConfig(table, engine::Resources::ReadText("CFG/" + table, "json").value_or(""));
+        } catch (const std::exception& failure) {
+            report.Add(TableFile(table), "the table does not load: " + Explain(failure));
+            loaded = false;
+        }
+    }
+    // Prices and award texts are read by the game's own code, which needs these.
+    UPaymentConfigManager::Initialize();
+    DataManagerShop::Init();
+    return loaded;
+}
+
+void CheckTables(Report& report) {
+    for (const std::string& name : engine::Resources::List("CFG", "json")) {
+        report.Expect(UDataBase::FindClass(name) || name.starts_with(UPaymentConfigManager::CFG_NAME), TableFile(name),
+                      "no record class has this name");
+    }
+    std::map<int, std::string> tableOfId;
+    for (const std::string& table : TableNames()) {
+        const Json rows = ReadJson("CFG/" + table);
+        for (const Json& row : rows.Items()) {
+            const int id = row["id"].AsInt();
+            const auto [first, isNew] = tableOfId.emplace(id, table);
+            report.Expect(id > 0, RowPlace(table, id), "needs an id above 0");
+            report.Expect(isNew, RowPlace(table, id), "the id is taken in " + first->second);
+            CheckCells(report, table, row);
+        }
+    }
+}
+
+}  // namespace check
