@@ -1,5 +1,6 @@
 #include "uikit/LoadMaterialManager.h"
 
+#include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/MaterialRenderer.h"
@@ -14,7 +15,7 @@ struct CanvasSize {
     void Init() {
         if (screenW > 0.0f) return;
         const engine::Ref<engine::Node> canvas = engine::Node::Find(kCanvasPath);
-        if (!canvas) KelvoLog::Error(std::string("找不到 ") + kCanvasPath);
+        if (!canvas) KelvoLog::Error(engine::Format("找不到 {0}", kCanvasPath));
         screenW = canvas ? canvas->Size().x : engine::Platform::ScreenWidth();
         screenH = canvas ? canvas->Size().y : engine::Platform::ScreenHeight();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Input.h"
 #include "framework/UTools.h"
@@ -72,7 +73,7 @@ Ref<Node> UPanelManager::InstantiatePanel(const std::string& name) {
     const engine::Template prefab = engine::Template::Load(PREFAB_PATH + name);
     const Ref<Node> object = prefab.InstantiateInactive(normalParent);
     if (!object) {
-        engine::Log::Error(std::string("找不到预制体") + PREFAB_PATH + name + ",请检查路径或名称");
+        engine::Log::Error(engine::Format("找不到预制体{0}{1},请检查路径或名称", PREFAB_PATH, name));
         return nullptr;
     }
 
