@@ -84,6 +84,8 @@ struct Painter::Batch {
     }
 
     void Flush() {
+        // With a sprite missing, the frame will be painted again anyway.
+        if (textures.HasRequests()) vertices.clear();
         if (vertices.empty()) return;
         if (texture) SDL_SetTextureBlendMode(texture, blend);
         SDL_SetRenderDrawBlendMode(device, blend);
@@ -151,9 +153,12 @@ void Painter::Place(const Affine& localToCanvas, const Rect& clip, Color tint) {
     SDL_RenderSetClipRect(batch->device, &wanted);
 }
 
-void Painter::EndFrame() {
+bool Painter::EndFrame() {
     batch->Flush();
     SDL_RenderSetClipRect(batch->device, nullptr);
+    if (!batch->textures.HasRequests()) return true;
+    batch->textures.MakeRequested();
+    return false;
 }
 
 void Painter::Fill(const Rect& rect, const Brush& brush) {

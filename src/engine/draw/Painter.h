@@ -37,7 +37,8 @@ public:
     void BeginFrame(const Affine& canvasToPixels);
     /// Sets the placement, the clip (in canvas units) and the tint of what follows.
     void Place(const Affine& localToCanvas, const Rect& clip, Color tint);
-    void EndFrame();
+    /// False when sprites were missing. They are made now, and the frame must be painted again.
+    [[nodiscard]] bool EndFrame();
 
     /// Stretches the whole sprite over the rectangle.
     void Fill(const Rect& rect, const Brush& brush);

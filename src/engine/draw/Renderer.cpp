@@ -109,10 +109,12 @@ Vec2 Renderer::WindowToCanvas(float x, float y) const {
 void Renderer::Paint() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device->renderer, &width, &height);
-    device->painter->BeginFrame(Letterbox(width, height));
-    DrawList::Collect().Paint(*device->painter);
-    Gui::Paint(*device->painter);
-    device->painter->EndFrame();
+    const DrawList list = DrawList::Collect();
+    do {
+        device->painter->BeginFrame(Letterbox(width, height));
+        list.Paint(*device->painter);
+        Gui::Paint(*device->painter);
+    } while (!device->painter->EndFrame());
 }
 
 }  // namespace engine

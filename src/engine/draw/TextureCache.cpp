@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -30,20 +34,47 @@ const TextureCache::Region& TextureCache::ForSprite(const Sprite& sprite, int st
     entry.sprite = sprite;
     const Vec2 size = sprite.Size();
     const float wanted = std::min(std::exp2(static_cast<float>(step) / 4), kMaxSide / std::max(size.x, size.y));
-    const Vec2 pixels{std::ceil(size.x * wanted), std::ceil(size.y * wanted)};
-    Bitmap bitmap = Bitmap::FromSvg(sprite.Svg(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    if (bitmap.Empty()) return entry.region;
+    requests.push_back({&entry, {std::ceil(size.x * wanted), std::ceil(size.y * wanted)}, grey, {}});
+    return entry.region;
+}
+
+void TextureCache::Request::Rasterise() {
+    bitmap = Bitmap::FromSvg(entry->sprite.Svg(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     bitmap.BleedColors();
     if (grey) bitmap.MakeGrey();
+}
+
+void TextureCache::MakeRequested() {
+    std::vector<Request> batch = std::exchange(requests, {});
+    // The largest first, so that the threads end at about the same time.
+    std::ranges::sort(batch, std::greater(),
+                      [](const Request& request) { return request.pixels.x * request.pixels.y; });
+    std::atomic_size_t next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < batch.size();) batch[index].Rasterise();
+    };
+    std::vector<std::future<void>> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(batch.size(), std::thread::hardware_concurrency())) {
+        workers.push_back(std::async(std::launch::async, work));
+    }
+    work();
+    for (std::future<void>& worker : workers) worker.get();
+    for (const Request& request : batch) Keep(request);
+}
+
+void TextureCache::Keep(const Request& request) {
+    const Bitmap& bitmap = request.bitmap;
+    if (bitmap.Empty()) return;
+    SpriteEntry& entry = *request.entry;
     entry.texture = Upload(bitmap);
     // The picture keeps its proportions, so it may stop short of the bitmap's last row or column.
-    const Vec2 covered = size * std::min(pixels.x / size.x, pixels.y / size.y);
+    const Vec2 size = entry.sprite.Size();
+    const Vec2 covered = size * std::min(request.pixels.x / size.x, request.pixels.y / size.y);
     entry.region = {entry.texture.get(),
                     {0, 0, std::min(1.0f, covered.x / static_cast<float>(bitmap.width)),
                      std::min(1.0f, covered.y / static_cast<float>(bitmap.height))}};
     entry.bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     spriteBytes += entry.bytes;
-    return entry.region;
 }
 
 const TextureCache::Glyph& TextureCache::ForGlyph(char32_t code, FontStyle style, int pixelSize, int outline) {

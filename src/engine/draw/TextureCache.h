@@ -33,8 +33,12 @@ public:
 
     explicit TextureCache(SDL_Renderer* device) : device(device) {}
 
-    /// `step` is the resolution: 2^(step / 4) pixels for each unit of the sprite.
+    /// `step` is the resolution: 2^(step / 4) pixels for each unit of the sprite. A region asked for the first time
+    /// stays empty until `MakeRequested`.
     const Region& ForSprite(const Sprite& sprite, int step, bool grey);
+    bool HasRequests() const { return !requests.empty(); }
+    /// Rasterises the sprites that were missing, side by side: a new screen brings dozens at once.
+    void MakeRequested();
     const Glyph& ForGlyph(char32_t code, FontStyle style, int pixelSize, int outline);
     /// Frees memory when over budget. Regions handed out earlier are void after this.
     void BeginFrame();
@@ -54,12 +58,23 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    struct Request {
+        void Rasterise();
+
+        SpriteEntry* entry;
+        Vec2 pixels;
+        bool grey;
+        Bitmap bitmap;
+    };
+
+    void Keep(const Request& request);
     Texture Upload(const Bitmap& bitmap);
     Region AddToPage(const Bitmap& bitmap);
 
     SDL_Renderer* device;
     std::uint64_t frame = 0;
     std::map<std::tuple<const void*, int, bool>, SpriteEntry> sprites;
+    std::vector<Request> requests;
     std::size_t spriteBytes = 0;
 
     std::unordered_map<std::uint64_t, Glyph> glyphs;
