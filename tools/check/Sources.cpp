@@ -54,6 +54,7 @@ constexpr IndirectNames kIndirectNames[] = {
     {"CountDownTime", Kind::Sprite, "1 2 3 4 5"},
     {"ButtonSound", Kind::Sound, "按钮点击音效"},
     {"FailConditionLogic", Kind::Text, "foodDiffuse foodStick npcanger npcLeave"},
+    {"PayButtonConfig", Kind::Text, "免费解锁 免费升级 免费进化 免费一键升级 免费一键进化"},
     {"SaveNotice", Kind::Text, "SaveDamagedTitle SaveDamagedText SaveFailedTitle SaveFailedText"},
     {"OfflineServices", Kind::Text,
      "OfflineSupportTitle OfflineSupportText OfflineAgreementTitle OfflineAgreementText OfflinePrivacyTitle "

@@ -1,6 +1,7 @@
 // The screens: how they open, and the nodes and settings that their code takes for granted.
 
 #include "check/Element.h"
+#include "check/Languages.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
 #include "data/records/UDataShop.h"
@@ -150,6 +151,16 @@ void CheckOpening(Report& report, const std::string& name) {
                   "a screen that is hidden but kept needs canReturn false");
 }
 
+/// Its label holds a language key, or else the wording itself.
+void CheckQuitWarning(Report& report) {
+    const Element label = Element::Load("ConfirmUIItem/LoseNormal").Find("Txt");
+    if (!label) return;
+    const std::string& text = label.Fields("Text")["text"].AsString();
+    const Language::Entry* entry = Language::Reference().Find(text);
+    report.Expect(Placeholders(entry ? entry->text : text).contains(0), label.Where(),
+                  "needs a text with {0}, the stamina spent");
+}
+
 }  // namespace
 
 void CheckScreens(Report& report) {
@@ -164,6 +175,7 @@ void CheckScreens(Report& report) {
         if (screen.root) report.Expect(rule.holds(screen), screen.root.Where(), rule.message);
     }
     RequireStates(report, Element::Load("UIPrefabs/WinUI"), {"WinUIani", "Lost"});
+    CheckQuitWarning(report);
 }
 
 }  // namespace check
