@@ -1,5 +1,8 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/queries/DataManagerCollect.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerGuide.h"
@@ -78,7 +81,8 @@ void DataManager::setCount(RecordId id, int count) {
 }
 
 void DataManager::addCount(RecordId id, int count) {
-    setCount(id, getCount(id) + count);
+    const int64_t sum = int64_t{getCount(id)} + count;
+    setCount(id, static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
 }
 
 bool DataManager::useCount(RecordId id, int count) {

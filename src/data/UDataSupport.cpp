@@ -1,5 +1,6 @@
 #include "data/UDataSupport.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "data/ItemID.h"
@@ -91,6 +92,8 @@ std::string UInnerDataManager::GetItemName(int itemId) {
 }
 
 bool UInnerDataManager::ChangeItemCount(int itemId, int changedCount) {
+    // Gift replies can name any number, and this one cannot be negated.
+    if (changedCount == INT_MIN) return false;
     if (changedCount < 0) return Bridge().UseItemCount(itemId, -changedCount);
     Bridge().AddItemCount(itemId, changedCount);
     return true;

@@ -29,6 +29,12 @@ std::string AdDetail::ToString() const {
                           AdTypeName(mAdUnitType), mAdAppID, mAdUnitID, mAdUnitLimit, mAdUnitECPM);
 }
 
+const AdUnits& UnitsOf(const AdPools& pools, AdType poolType) {
+    static const AdUnits kNone;
+    const auto found = pools.find(poolType);
+    return found == pools.end() ? kNone : found->second;
+}
+
 void SortByECPM(AdUnits& units) {
     std::ranges::stable_sort(units, std::greater(), &AdDetail::mAdUnitECPM);
 }

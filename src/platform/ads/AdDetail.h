@@ -48,6 +48,8 @@ using AdUnit = std::shared_ptr<AdDetail>;
 using AdUnits = std::vector<AdUnit>;
 using AdPools = std::map<AdType, AdUnits>;
 
+/// Empty for a pool that does not exist, which asking does not create.
+const AdUnits& UnitsOf(const AdPools& pools, AdType poolType);
 /// Highest first; units of equal ECPM keep their order.
 void SortByECPM(AdUnits& units);
 

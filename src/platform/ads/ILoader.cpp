@@ -70,13 +70,10 @@ int ILoader::getLoadFailTimes(const AdDetail& detail) const {
 }
 
 const AdUnits& ILoader::Items(AdType poolType) {
-    static const AdUnits kNone;
     if (_items.empty()) _items = PushDataManager::copyAds();
-    const auto found = _items.find(poolType);
-    return found == _items.end() ? kNone : found->second;
+    return UnitsOf(_items, poolType);
 }
 
 bool ILoader::Holds(const AdPools& lists, AdType poolType, const AdUnit& item) {
-    const auto list = lists.find(poolType);
-    return list != lists.end() && std::ranges::count(list->second, item) > 0;
+    return std::ranges::count(UnitsOf(lists, poolType), item) > 0;
 }

@@ -127,22 +127,22 @@ void __InternalHelper::init() {
 
 AdStatus __InternalHelper::showAd(int position, AdType poolType, bool bottom, const std::string& bgColor,
                                   AdCallback callback) {
-    Decision decision = Decide(position, poolType);
-    if (const AdUnit unit = decision.unit) {
-        unit->bgColor = bgColor;
-        unit->bottom = bottom;
-        try {
+    const Decision failed{AdStatus::ERROR, "error"};
+    Decision decision = failed;
+    try {
+        decision = Decide(position, poolType);
+        if (const AdUnit unit = decision.unit) {
+            unit->bgColor = bgColor;
+            unit->bottom = bottom;
             Show(position, poolType, unit);
-            // The result is a message, so it cannot come before this.
+            // Last, so that a failed show leaves no caller waiting. The result is a message, and cannot come earlier.
             State().callMap[getAdDetailKey(*unit)] = callback;
-        } catch (const std::exception& failure) {
-            LogHelper::logE(failure.what());
-            decision = {AdStatus::ERROR, "error"};
         }
+    } catch (const std::exception& failure) {
+        LogHelper::logE(failure.what());
+        decision = failed;
     }
-    if (!decision.unit && callback && !engine::Log::Guard([&callback] { callback(false); })) {
-        decision = {AdStatus::ERROR, "error"};
-    }
+    if (!decision.unit && callback && !engine::Log::Guard([&callback] { callback(false); })) decision = failed;
     ReportRequest(position, poolType, decision);
     return decision.status;
 }

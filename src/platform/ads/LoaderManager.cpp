@@ -88,7 +88,8 @@ void Reload(const EventData& item) {
         LoaderManager::startLoad(item.poolType);
     } else {
         LoaderManager::notifyLog("当前没有可以加载的广告， 等1分钟之后进行重新尝试");
-        item.channel == Loader_ECPM::kHuaweiPlat ? LoaderManager::startLoad(item.poolType) : RetryLater(item.poolType);
+        if (item.channel == Loader_ECPM::kHuaweiPlat) return LoaderManager::startLoad(item.poolType);
+        RetryLater(item.poolType);
     }
 }
 

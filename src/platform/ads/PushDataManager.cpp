@@ -18,11 +18,8 @@ AdConfiguration& Config() {
     return engine::Slot<AdConfiguration>();
 }
 
-/// Empty for a pool that does not exist, which asking must not create.
 const AdUnits& Pool(AdType type) {
-    static const AdUnits kNone;
-    const auto found = Config().mAdMap.find(type);
-    return found == Config().mAdMap.end() ? kNone : found->second;
+    return UnitsOf(Config().mAdMap, type);
 }
 
 }  // namespace

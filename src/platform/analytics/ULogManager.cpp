@@ -1,5 +1,6 @@
 #include "platform/analytics/ULogManager.h"
 
+#include "data/ItemID.h"
 #include "data/UDataSupport.h"
 #include "platform/JavaClasses.h"
 #include "platform/bridge/UQuellan.h"
@@ -11,8 +12,6 @@ using engine::Log;
 namespace {
 
 constexpr int kGameStartCode = -100;
-constexpr int kDiamondId = 1;
-constexpr int kCoinId = 2;
 
 }  // namespace
 
@@ -129,5 +128,7 @@ void ULogManager::sendConsumeLog(int costCoinOrDiamondCount, int costItemId, con
 }
 
 void ULogManager::OnItemCountChangeEvt(int itemId, int changeNum, const ULogData* data) {
-    if ((itemId == kDiamondId || itemId == kCoinId) && changeNum < 0) sendConsumeLog(-changeNum, itemId, data);
+    const auto item = static_cast<CurrentType>(itemId);
+    const bool isMoney = item == CurrentType::Diamond || item == CurrentType::Coin;
+    if (isMoney && changeNum < 0) sendConsumeLog(-changeNum, itemId, data);
 }

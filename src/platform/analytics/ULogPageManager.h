@@ -1,9 +1,9 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
-/// The ids of the shown pages, in the order they were shown. Like all engine callbacks, its writers run on the main
-/// thread only.
+/// The ids of the shown pages, in the order they were shown.
 class ULogPageManager {
 public:
     static ULogPageManager& Instance();
@@ -25,5 +25,7 @@ public:
     bool isNewSDK = false;
 
 private:
+    /// Held by the two writers.
+    std::mutex pagesLock;
     std::vector<int> pages;
 };

@@ -79,6 +79,7 @@ public:
 
     /// A newer request replaces the callback of an older one.
     void GetCDKeyData(const std::string& cdKey, ResultCallback callback);
+    /// Each request is good for one reply: a further one is logged and grants nothing.
     void OnGotCDKeyData(const std::string& data);
     void giveUserReward(const std::string& data);
 
@@ -106,6 +107,7 @@ private:
     engine::JavaClass mJavaClass;
     TextCallback mOnGotPackageListDataCallback;
     ResultCallback mGotCDKeyResult;
+    int unansweredGiftCodes = 0;
     TextCallback initLogFlagCallback;
 };
 

@@ -45,6 +45,7 @@ void UQuellan::GetCDKeyData(const std::string& cdKey, ResultCallback callback) {
     if (Platform::IsEditor()) {
         OnGotCDKeyData("");
     } else if (mJavaClass) {
+        ++unansweredGiftCodes;
         CallMethod("getCDKeyT", cdKey, "OnGotCDKeyData");
     } else if (Platform::IsAndroid() && callback) {
         callback(false, "");
@@ -52,6 +53,12 @@ void UQuellan::GetCDKeyData(const std::string& cdKey, ResultCallback callback) {
 }
 
 void UQuellan::OnGotCDKeyData(const std::string& data) {
+    if (unansweredGiftCodes > 0) {
+        --unansweredGiftCodes;
+    } else if (!data.empty()) {
+        engine::Log::Warning("a gift code's reply came unasked: " + data);
+        return;
+    }
     if (data.empty()) {
         ShowAlertTip(Texts().getInvalidTip());
     } else {

@@ -1,10 +1,7 @@
-#include <algorithm>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/scene/World.h"
 #include "level/RunningLevel.h"
 #include "level/results/EndlessAccount.h"
 #include "level/results/WinUI.h"
+#include "support/Music.h"
 
 namespace {
 
@@ -15,11 +12,6 @@ protected:
         WriteContent("Offline/AdConfig.json", R"({"status": 1,
             "coverParam": [{"site": 3, "rate": 100}, {"site": 4, "rate": 100}],
             "data": [{"pool_type": 0, "ad_detail": ["local|app||unit|0|9|1"]}]})");
-    }
-
-    static bool IsMusicPlaying() {
-        return std::ranges::any_of(engine::World::FindAllOfType<engine::AudioSource>(),
-                                   [](const auto& source) { return source->loop && source->IsPlaying(); });
     }
 
     void ExpectSilenceAndThenMusic() {
