@@ -12,13 +12,11 @@
 #include "data/records/UDataSkill.h"
 #include "data/records/UDataStage.h"
 #include "level/kitchen/LevelInfoManager.h"
-#include "platform/ServerDataManager.h"
 #include "screens/boot/LoadingUI.h"
 #include "screens/chapters/ChapterDataManager.h"
 
 void RunningLevel::SetUp() {
     Boot();
-    ServerDataManager::instance()->showGiftsbox.clear();
     UDataNPC& customer = Edit(DataManagerNPC::GetNPC(8001));
     customer.waitTime = 18.0f;
     customer.angerTime = 4.5f;

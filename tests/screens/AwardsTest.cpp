@@ -129,6 +129,20 @@ TEST_F(BundledOffersTest, DailyGiftCellsShowWhatTheyGive) {
     }
 }
 
+TEST_F(BundledOffersTest, EachPackIsPushedSoonerOrLaterButOnlyOnceARun) {
+    options.pushes = true;
+    Drive("include common/title.drive");
+    std::vector<std::string> pushed;
+    for (int visit = 0; visit < 1000; ++visit) {
+        for (const PackagePos pos : {PackagePos::大地图, PackagePos::关卡胜利界面}) {
+            if (!PackagePushManage::Show(pos)) continue;
+            pushed.push_back(Screens().back()->Name());
+            Back();
+        }
+    }
+    EXPECT_THAT(pushed, testing::UnorderedElementsAre("RolePushUI", "NoviceGiftUI", "SuperMirtUI"));
+}
+
 TEST_F(BundledOffersTest, PacksAndGoodsShowWhatThePriceTableSays) {
     Boot();
     const auto record = [](RecordId id) { return *DataManager::getPayItem(id, UDealPayReason::购买); };

@@ -46,6 +46,16 @@ TEST_F(DialogsTest, BuyingAnswersOnlyWhenItWasPaid) {
     EXPECT_THAT(answers, ElementsAre("got"));
 }
 
+TEST_F(DialogsTest, AnOfferSaysHowMuchItBringsInEachLanguage) {
+    for (const auto& [language, start] : {std::pair("en", "10 for 15"), std::pair("zh_Hans", "购买 10个需要15钻石")}) {
+        options.game.language = language;
+        Restart();
+        Boot();
+        Offer(kStamina);
+        EXPECT_THAT(TextAt("BuyUI/Price"), testing::StartsWith(start));
+    }
+}
+
 TEST_F(DialogsTest, OneVideoAddsToWhatIsHeld) {
     struct Case {
         int stageType, itemId, before, after;

@@ -15,6 +15,8 @@ void Options::AddTo(CLI::App& parser) {
     game.AddTo(parser);
     parser.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
     parser.add_option_function<std::string>("--time", readTime, "The wall clock at the start")->type_name("TIME");
+    parser.add_flag_callback(
+        "--pushes", [this] { pushes = true; }, "Let packs be pushed now and then, as they are to a player");
 }
 
 namespace {

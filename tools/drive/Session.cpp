@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/draw/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -86,7 +87,9 @@ void Session::Start() {
     application = std::make_unique<Application>(Host(), settings);
     Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) { Record(text, kind); });
     if (options.game.verbose) Game::PrintLog(true);
-    if (options.boot) Game::Start(options.game);
+    if (!options.boot) return;
+    if (!options.pushes) Scenes::Override("ServerDataManager.showGiftsbox=");
+    Game::Start(options.game);
 }
 
 void Session::Stop() {

@@ -26,6 +26,8 @@ struct Options {
     GameOptions game;
     uint64_t seed = 1;
     engine::DateTime time = engine::TestHost::DefaultTime();
+    /// Packs are pushed by chance, which would trip up a script that does not expect them.
+    bool pushes = false;
     /// False leaves the scene empty, for tests of the engine and of single components.
     bool boot = true;
     /// False leaves out the bundled content.

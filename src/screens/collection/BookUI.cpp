@@ -29,16 +29,6 @@ int UnlockLevel(const UDataFood* food) {
 
 }  // namespace
 
-void BookUI::Page::Describe(engine::Type<Page>& type) {
-    type.Field("foodIcon", &Page::foodIcon)
-        .Field("stuffIcon", &Page::stuffIcon)
-        .Field("foodNameTxt", &Page::foodNameTxt)
-        .Field("foodDesTxt", &Page::foodDesTxt)
-        .Field("pageNum", &Page::pageNum)
-        .Field("levelOpenTxt", &Page::levelOpenTxt)
-        .Field("effectObj", &Page::effectObj);
-}
-
 void BookUI::Describe(engine::Type<BookUI>& type) {
     type.Base<UScreen>()
         .Field("fadeInTime", &BookUI::fadeInTime)
@@ -46,8 +36,20 @@ void BookUI::Describe(engine::Type<BookUI>& type) {
         .Field("waiTime", &BookUI::waiTime)
         .Field("effectTime", &BookUI::effectTime)
         .Field("popAnim", &BookUI::popAnim)
-        .Field("left", &BookUI::left)
-        .Field("right", &BookUI::right)
+        .Field("leftFoodIcon", &BookUI::leftFoodIcon)
+        .Field("leftStuffIcon", &BookUI::leftStuffIcon)
+        .Field("leftFoodNameTxt", &BookUI::leftFoodNameTxt)
+        .Field("leftFoodDesTxt", &BookUI::leftFoodDesTxt)
+        .Field("leftPageNum", &BookUI::leftPageNum)
+        .Field("leftlevelOpenTxt", &BookUI::leftlevelOpenTxt)
+        .Field("leftEffectObj", &BookUI::leftEffectObj)
+        .Field("rightFoodIcon", &BookUI::rightFoodIcon)
+        .Field("rightStuffIcon", &BookUI::rightStuffIcon)
+        .Field("rightFoodNameTxt", &BookUI::rightFoodNameTxt)
+        .Field("rightFoodDesTxt", &BookUI::rightFoodDesTxt)
+        .Field("rightPageNum", &BookUI::rightPageNum)
+        .Field("rightLevelOpenTxt", &BookUI::rightLevelOpenTxt)
+        .Field("rightEffectObj", &BookUI::rightEffectObj)
         .Field("lectCHangeBtn", &BookUI::lectCHangeBtn)
         .Field("rightChangeObj", &BookUI::rightChangeObj)
         .Handler("OnLeftChangeClick", &BookUI::OnLeftChangeClick)
@@ -60,6 +62,10 @@ void BookUI::Show(engine::Action OnFunc) {
 }
 
 void BookUI::_Awake() {
+    left = {leftFoodIcon, leftStuffIcon,    leftFoodNameTxt, leftFoodDesTxt,
+            leftPageNum,  leftlevelOpenTxt, leftEffectObj,   {}};
+    right = {rightFoodIcon, rightStuffIcon,    rightFoodNameTxt, rightFoodDesTxt,
+             rightPageNum,  rightLevelOpenTxt, rightEffectObj,   {}};
     USoundManager::Play(USoundManager::kPopupSound);
     SetDepth(-500.0f);
     specialBackFunction = [this] { OnCloseClick(); };
@@ -96,34 +102,30 @@ void BookUI::TurnPage(int step) {
 void BookUI::FlushUIData(int index, bool showFade) {
     lectCHangeBtn->SetActive(index > 0);
     rightChangeObj->SetActive(index < totleCnt - 2);
-    if (!showFade) {
-        ShowSpread(index);
-        return;
-    }
+    const auto dishAt = [this](int pageIndex) { return pageIndex < totleCnt ? foodDataList[pageIndex] : nullptr; };
+    FlushLeftData(dishAt(index), index, showFade);
+    FlushRightData(dishAt(index + 1), index + 1, showFade);
+}
+
+void BookUI::FlushData(Page& page, const UDataFood* foodData, int pageIndex, bool showFade) {
+    if (!showFade) return ShowData(page, foodData, pageIndex);
 
     isCanClick = false;
-    SetDataUIFade(fadeInTime, 0.0f);
-    Tween::DelayedCall(this, fadeInTime, [this, index] { ShowSpread(index); });
-    Tween::DelayedCall(this, waiTime, [this] {
+    SetDataUIFade(page, fadeInTime, 0.0f);
+    Tween::DelayedCall(this, fadeInTime, [this, &page, foodData, pageIndex] { ShowData(page, foodData, pageIndex); });
+    Tween::DelayedCall(this, waiTime, [this, &page] {
         isCanClick = true;
-        SetDataUIFade(fadeOutTime, 1.0f);
+        SetDataUIFade(page, fadeOutTime, 1.0f);
     });
 }
 
-void BookUI::SetDataUIFade(float fadeTime, float fadeVal) {
-    for (const Page* page : {&left, &right}) {
-        const Ref<engine::Graphic> parts[] = {page->foodIcon, page->stuffIcon, page->foodDesTxt, page->foodNameTxt,
-                                              page->levelOpenTxt};
-        for (const Ref<engine::Graphic>& part : parts) part->TweenAlpha(fadeVal, fadeTime);
-    }
+void BookUI::SetDataUIFade(const Page& page, float fadeTime, float fadeVal) {
+    const Ref<engine::Graphic> parts[] = {page.foodIcon, page.stuffIcon, page.foodDesTxt, page.foodNameTxt,
+                                          page.levelOpenTxt};
+    for (const Ref<engine::Graphic>& part : parts) part->TweenAlpha(fadeVal, fadeTime);
 }
 
-void BookUI::ShowSpread(int index) {
-    ShowData(left, index);
-    ShowData(right, index + 1);
-}
-
-void BookUI::ShowData(Page& page, int pageIndex) {
+void BookUI::ShowData(Page& page, const UDataFood* foodData, int pageIndex) {
     // A reveal that is still under way belongs to the dish that the page showed before.
     page.reveal.Kill();
     page.effectObj->SetActive(false);
@@ -132,8 +134,8 @@ void BookUI::ShowData(Page& page, int pageIndex) {
     LoadSpriteManager::LoadSpriteByName(page.foodIcon, wenhao, false);
     page.pageNum->SetText(std::to_string(pageIndex + 1));
 
-    if (pageIndex < totleCnt) {
-        ShowDish(page, *foodDataList[pageIndex]);
+    if (foodData) {
+        ShowDish(page, *foodData);
     } else {
         LocalizationManager::SetTextLocalization(page.foodNameTxt, "ComingSoon");
         LocalizationManager::SetTextLocalization(page.foodDesTxt, "ComingSoon");

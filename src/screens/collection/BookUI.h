@@ -29,11 +29,21 @@ public:
     void OnRightChangeClick() { TurnPage(2); }
     void OnCloseClick();
 
+    // One page at a time. Without a dish, a page says that more is coming.
+    void FlushLeftData(const UDataFood* foodData, int pageIndex, bool showFade) {
+        FlushData(left, foodData, pageIndex, showFade);
+    }
+    void FlushRightData(const UDataFood* foodData, int pageIndex, bool showFade) {
+        FlushData(right, foodData, pageIndex, showFade);
+    }
+    void ShowLeftData(const UDataFood* foodData, int pageIndex) { ShowData(left, foodData, pageIndex); }
+    void ShowRightData(const UDataFood* foodData, int pageIndex) { ShowData(right, foodData, pageIndex); }
+    void SetLeftDataUIFade(float fadeTime, float fadeVal) { SetDataUIFade(left, fadeTime, fadeVal); }
+    void SetRightDataUIFade(float fadeTime, float fadeVal) { SetDataUIFade(right, fadeTime, fadeVal); }
+
 private:
     /// The widgets of one page. Both pages are filled by the same code.
     struct Page {
-        static void Describe(engine::Type<Page>& type);
-
         engine::Ref<engine::Image> foodIcon, stuffIcon;
         engine::Ref<engine::Text> foodNameTxt, foodDesTxt, pageNum, levelOpenTxt;
         engine::Ref<engine::Node> effectObj;
@@ -47,9 +57,9 @@ private:
     int CalculateFoodIndex() const;
     void TurnPage(int step);
     void FlushUIData(int index, bool showFade);
-    void ShowSpread(int index);
-    void SetDataUIFade(float fadeTime, float fadeVal);
-    void ShowData(Page& page, int pageIndex);
+    void FlushData(Page& page, const UDataFood* foodData, int pageIndex, bool showFade);
+    static void SetDataUIFade(const Page& page, float fadeTime, float fadeVal);
+    void ShowData(Page& page, const UDataFood* foodData, int pageIndex);
     void ShowDish(Page& page, const UDataFood& foodData);
     void Reveal(Page& page, const UDataFood& foodData);
     static void ShowFoodIcon(const Page& page, const UDataFood& foodData);
@@ -60,9 +70,12 @@ private:
     float waiTime = 0.3f;
     float effectTime = 1.0f;
     engine::Ref<Popup> popAnim;
-    Page left, right;
-    engine::Ref<engine::Node> lectCHangeBtn, rightChangeObj;
+    engine::Ref<engine::Image> leftFoodIcon, rightFoodIcon, leftStuffIcon, rightStuffIcon;
+    engine::Ref<engine::Text> leftFoodNameTxt, rightFoodNameTxt, leftFoodDesTxt, rightFoodDesTxt;
+    engine::Ref<engine::Text> leftPageNum, rightPageNum, leftlevelOpenTxt, rightLevelOpenTxt;
+    engine::Ref<engine::Node> lectCHangeBtn, rightChangeObj, leftEffectObj, rightEffectObj;
 
+    Page left, right;
     engine::Action OnBackFunc;
     std::vector<const UDataFood*> foodDataList;
     int totleCnt = 0;

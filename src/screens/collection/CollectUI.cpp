@@ -40,6 +40,9 @@ void CollectUI::CollectAnimVO::Describe(engine::Type<CollectAnimVO>& type) {
         .Field("groupScale", &CollectAnimVO::groupScale);
 }
 
+CollectUI::CollectGridItem::CollectGridItem(int ind, Ref<Image> img, Ref<Text> txt)
+    : ind(ind), img(img), txt(txt), txtObj(txt->node) {}
+
 void CollectUI::CollectGridItem::LoadImg(const std::string& imgName) {
     LoadSpriteManager::LoadSpriteByName(img, imgName + "_" + std::to_string(ind + 1), false);
 }
@@ -47,7 +50,7 @@ void CollectUI::CollectGridItem::LoadImg(const std::string& imgName) {
 void CollectUI::CollectGridItem::SetData(int val, int total) {
     selfActive = val >= total;
     SetGray(!selfActive);
-    txt->node->SetActive(!selfActive);
+    txtObj->SetActive(!selfActive);
     if (!selfActive) txt->SetText(engine::Format("{0}/{1}", val, total));
 }
 

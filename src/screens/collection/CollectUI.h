@@ -36,8 +36,7 @@ public:
     /// One cell of the shown picture.
     class CollectGridItem {
     public:
-        CollectGridItem(int ind, engine::Ref<engine::Image> img, engine::Ref<engine::Text> txt)
-            : ind(ind), img(img), txt(txt) {}
+        CollectGridItem(int ind, engine::Ref<engine::Image> img, engine::Ref<engine::Text> txt);
 
         void LoadImg(const std::string& imgName);
         /// A cell with fewer than `total` cards is grey and shows its count.
@@ -52,6 +51,7 @@ public:
         int ind;
         engine::Ref<engine::Image> img;
         engine::Ref<engine::Text> txt;
+        engine::Ref<engine::Node> txtObj;
         bool selfActive = true;
     };
 

@@ -8,7 +8,6 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
-#include "framework/UConstants.h"
 #include "framework/language/ULanguageManager.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "level/prelevel/LevelInfoUI.h"
@@ -145,8 +144,7 @@ void FundUI::OnVideoWatched(int ind) {
     if (ind == TITLE_KEY) {
         PlayerDataManager::SetChapterStarAward(chapterId, TITLE_KEY, ++titleActivationNum);
     } else {
-        AwardDisPlayUI::ShowReceive(AwardDisPlayUI::AwardUIType::Receive,
-                                    engine::Format("{0}_{1}", UConstants::DIAMOND_ID, items[ind].award));
+        AwardDisPlayUI::ShowReceive(AwardText::Of(CurrentType::Diamond, items[ind].award));
         PlayerDataManager::SetChapterStarAward(chapterId, ind, kClaimed);
     }
     RefreshItem();

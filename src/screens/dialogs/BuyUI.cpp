@@ -26,6 +26,14 @@ constexpr VideoType kVideo = VideoType::NORMAL_购买界面;
 /// Where the price stands when the count of videos shares its line.
 constexpr float kPriceBesideVideosX = 160.0f;
 
+/// The record as the player sees it: it counts purchases, of which one may bring ten stamina.
+UPayItem CountedInGoods(UPayItem record, int itemId) {
+    for (const UPayRewardInfo& reward : record.GetRewards()) {
+        if (reward.type == UPayRewardType::添加物品 && reward.itemId == itemId) record.count = reward.count;
+    }
+    return record;
+}
+
 }  // namespace
 
 void BuyUI::Describe(engine::Type<BuyUI>& type) {
@@ -75,9 +83,10 @@ void BuyUI::FlushUI() {
     }
 
     itemNameTxt->SetText(item->name);
-    // The record words its price in Chinese, so the text of any other language takes the second value.
-    LocalizationManager::SetTextLocalization(itemDes, "BuyPrice", FilterStr(payItem->ToString()),
-                                             MoneyPriceText(*payItem));
+    // The record words its price in Chinese, so the text of any other language takes the later values.
+    const UPayItem offer = CountedInGoods(*payItem, itemId);
+    LocalizationManager::SetTextLocalization(itemDes, "BuyPrice", FilterStr(offer.ToString()), offer.count,
+                                             MoneyPriceText(offer));
     LoadSpriteManager::LoadSpriteByName(iconImg, imageName);
     watchVideoBtn->SetActive(ServerDataManager::HasAdType(kVideo));
     LocalizationManager::SetTextLocalization(titleTxt, IsStamina() ? "supplementpower" : "helppasslevel");

@@ -17,8 +17,7 @@ namespace {
 constexpr int kReceiveWording = 1;
 constexpr int kUnlockWording = 2;
 
-std::string IconOf(RecordId itemId) {
-    const UDataItem* item = DataManagerShop::GetItemDataById(itemId);
+std::string IconOf(const UDataItem* item) {
     return item ? item->icon : std::string();
 }
 
@@ -76,6 +75,14 @@ bool PayButtonConfig::s_isBuyWing() {
     return control && control->GetButtonBuyWingValue();
 }
 
+const UDataItem* PayButtonConfig::s_itemCoin() {
+    return DataManagerShop::GetItemDataById(CurrentType::Coin);
+}
+
+const UDataItem* PayButtonConfig::s_itemDiamond() {
+    return DataManagerShop::GetItemDataById(CurrentType::Diamond);
+}
+
 void PayButtonConfig::init(const UPayItem* payItem, CallBack_Bool_V callbackPrice, std::string stringPrice,
                            std::string stringPriceNot, TypeButtonPay type, int Level) {
     m_payConfig = payItem;
@@ -99,13 +106,13 @@ void PayButtonConfig::Refresh() {
     if (paysInMaterials) {
         if (m_objectPay) m_objectPay->SetActive(false);
     } else if (m_payConfig && m_payConfig->priceInCoin > 0) {
-        RefreshPay(IconOf(CurrentType::Coin), " " + engine::ToText(m_payConfig->priceInCoin), m_stringPrice);
+        RefreshPay(IconOf(s_itemCoin()), " " + engine::ToText(m_payConfig->priceInCoin), m_stringPrice);
     } else if (m_payConfig && m_payConfig->priceInDiamond > 0) {
-        RefreshPay(IconOf(CurrentType::Diamond), " " + engine::ToText(m_payConfig->priceInDiamond), m_stringPrice);
+        RefreshPay(IconOf(s_itemDiamond()), " " + engine::ToText(m_payConfig->priceInDiamond), m_stringPrice);
     } else if (!m_payConfig || hasMaterials) {
         RefreshPay("", "", m_stringPrice);
     } else if (m_type == TypeButtonPay::None) {
-        RefreshPay(IconOf(CurrentType::Coin), "X0", m_stringPrice);
+        RefreshPay(IconOf(s_itemCoin()), "X0", m_stringPrice);
     } else {
         RefreshPay("", "", ULanguageManager::Translate(FreeCaption()));
     }
@@ -132,7 +139,8 @@ std::string PayButtonConfig::FreeCaption() const {
 bool PayButtonConfig::ShowFragPrice(const UInternalItem& item) {
     const int held = DataManager::getCount(item.itemId);
     if (m_objectFragment) m_objectFragment->SetActive(true);
-    if (m_spriteFragment) LoadSpriteManager::LoadSpriteByName(m_spriteFragment, IconOf(item.itemId));
+    if (m_spriteFragment)
+        LoadSpriteManager::LoadSpriteByName(m_spriteFragment, IconOf(DataManagerShop::GetItemDataById(item.itemId)));
     if (m_labelFragment) m_labelFragment->SetText(engine::Format("{0}/{1}", held, item.Count));
     return held >= item.Count;
 }

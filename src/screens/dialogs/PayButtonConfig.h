@@ -10,6 +10,7 @@ class Image;
 class Text;
 }  // namespace engine
 
+class UDataItem;
 struct UInternalItem;
 struct UPayItem;
 
@@ -42,6 +43,8 @@ public:
     static bool s_isBuyWing();
 
 private:
+    static const UDataItem* s_itemCoin();
+    static const UDataItem* s_itemDiamond();
     /// Empty for `None`.
     std::string FreeCaption() const;
 
