@@ -73,8 +73,8 @@ void LevelUp::Show(engine::Action OnBackFunc, GameStateType gameState) {
 
 void LevelUp::CloseUI() {
     HidePanelSelf(true);
-    if (OnLevelUpBack) return OnLevelUpBack();
     HideSoftGuide();
+    if (OnLevelUpBack) return OnLevelUpBack();
     USDKUtils::ULogSender::SendPageLog(false, kPage, "关卡界面", "");
     MenuUI::Show();
 }

@@ -1,4 +1,4 @@
-// The driver's `campaign`: the whole game from a new save, by taps alone, without videos or gifts.
+// The driver's `campaign`: the whole game from where the save stands, by taps alone, without videos or gifts.
 
 #include <algorithm>
 #include <map>
@@ -40,7 +40,11 @@ public:
     Campaign(Session& game, int levelLimit, float pace) : game(game), levelLimit(levelLimit), pace(pace) {}
 
     void Run() {
-        AwaitTitle();
+        AwaitBoot();
+        DataManagerLevel::LoopLevel([&](const UDataLevel& level) {
+            if (PlayerDataManager::GetPassLevelStar(level) > 0) done.insert(level.level);
+            return false;
+        });
         while (const UDataLevel* goal = NextGoal()) {
             if (++looks > kLooksUntilStuck) {
                 throw Failure(Format("stuck on {0}, on the way to level {1}", TopScreen(), goal->level));
@@ -56,8 +60,9 @@ private:
     static int Coins() { return DataManager::getCount(CurrentType::Coin); }
 
     /// The tables are loaded by then.
-    void AwaitTitle() {
-        if (!game.WaitUntil([&] { return game.IsShown("LoginUI"); })) throw Failure("the title screen does not open");
+    void AwaitBoot() {
+        const auto booted = [&] { return !game.Screens().empty() && !game.IsShown("LoadingGameUI"); };
+        if (!game.WaitUntil(booted)) throw Failure("the game does not finish loading");
     }
 
     /// Null when everything is done.
@@ -157,7 +162,7 @@ private:
     void Choose(const UDataLevel& goal, const std::string& screen) {
         if (PlayerDataManager::GetGamePower() < goal.powerCost) {
             game.Restart(kStaminaBreakSeconds);
-            return AwaitTitle();
+            return AwaitBoot();
         }
         chosen = goal.level;
         Tap(Format("{0}/Map{1}/Level/Level{2}/Level", screen, goal.chapter,
@@ -215,7 +220,7 @@ private:
     bool played = false;
 };
 
-const Command campaign("campaign [LEVELS] [PACE]", "from a new save, the bot plays the game as a player would",
+const Command campaign("campaign [LEVELS] [PACE]", "the bot plays on as a player would, until LEVELS levels are done",
                        [](Session& game, const Arguments& arguments) {
                            const int limit = arguments.empty() ? std::numeric_limits<int>::max() : ToInt(arguments[0]);
                            Campaign(game, limit, PaceIn(arguments, 1)).Run();
