@@ -3,6 +3,9 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "data/records/UDataSkill.h"
+#include "data/records/UDataRole.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "level/RunningLevel.h"
 
@@ -117,6 +120,29 @@ TEST_F(LevelScreen, AnActivityLevelBringsItsOwnStationsAndResult) {
     Play();
     EXPECT_LT(PlayerDataManager::GetStuffLv(10042), lastLevel);
     Drive("until UseItemUI\nback\nuntil LevelActivityFailUI");
+}
+
+TEST_F(LevelScreen, TheCookGreetsAndSeesOffEveryThirdCustomer) {
+    const UDataRole& cook = *DataManagerRole::FindRoleData(1000);
+    const auto says = [this](const std::string& voice) {
+        const auto isHeard = [&] {
+            return std::ranges::any_of(engine::World::FindAllOfType<engine::AudioSource>(), [&](const auto& source) {
+                return source->IsPlaying() && source->clip->Path().ends_with(voice);
+            });
+        };
+        const bool heard = WaitUntil(isHeard, 1.0f);
+        Wait(5.0f);
+        return heard;
+    };
+    Play();
+    Screen().test = true;
+    Wait(3.0f);
+    for (const bool speaks : {true, false, false, true}) {
+        Screen().FlushNPCNum();
+        EXPECT_EQ(says(cook.welcomeAudio), speaks);
+        Customers().npcLeaveAllNum(1);
+        EXPECT_EQ(says(cook.nextComeAudio), speaks);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "data/DataManager.h"
 #include "data/progress/ListText.h"
 #include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
 #include "data/records/UDataRole.h"
+#include "data/records/UDataSkill.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
@@ -290,6 +292,11 @@ void PlayerDataManager::SetLinUpHero(int heroid) {
     UPlayerUtils::Save(key::LinUp, heroid);
 }
 
+int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
+    const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id);
+    return std::max(0, DataManager::getLevel(skill) + skill.initTime - used);
+}
+
 int PlayerDataManager::GetCollectData() {
     return UPlayerUtils::GetInt(key::KeyCollectData);
 }
@@ -378,6 +385,10 @@ int PlayerDataManager::SecondsSince(const std::string& time) {
     const std::optional<int64_t> then = engine::ParseLong(time);
     if (!then || *then < 0) return 0;
     return ToSeconds((engine::Clock::Ticks() - *then) / engine::DateTime::kTicksPerSecond);
+}
+
+bool PlayerDataManager::HasInfinitePower() {
+    return !UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime).empty();
 }
 
 int PlayerDataManager::GetInfinitePowerSeconds() {

@@ -5,6 +5,7 @@
 
 class UDataGuide;
 class UDataLevel;
+class UDataSkill;
 class UDataStuff;
 
 /// The player's saved progress, and a few unsaved flags that the level, the tutorial and the menu share. Every write
@@ -99,6 +100,8 @@ public:
 
     static int GetLinUpHero();
     static void SetLinUpHero(int heroid);
+    /// The free uses that the skill has left today, never below 0.
+    static int GetSkillUsesLeft(const UDataSkill& skill);
     /// The album's progress, packed as `DataManagerCollect` describes.
     static int GetCollectData();
     static void SetCollectData(int val);
@@ -129,6 +132,8 @@ public:
     static std::string NowText();
     /// Whole seconds since a saved time; 0 when the text is no time or the clock has been set back before it.
     static int SecondsSince(const std::string& time);
+    /// Whether a span of unlimited stamina has been started and not yet cleared.
+    static bool HasInfinitePower();
     /// The seconds left of unlimited stamina, from its saved start and length; 0 for none.
     static int GetInfinitePowerSeconds();
     /// Forgets the span of unlimited stamina.

@@ -1,7 +1,6 @@
 #include "level/prelevel/LevelInfoBase.h"
 
 #include "data/GameCommonLogicMgr.h"
-#include "data/queries/DataManagerShop.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Widgets.h"
@@ -11,22 +10,10 @@
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
 #include "screens/RedDotManager.h"
-#include "screens/dialogs/BuyUI.h"
 #include "screens/map/MenuUI.h"
-#include "toolkit/KelvoLog.h"
 
 void LevelInfoBase::Describe(engine::Type<LevelInfoBase>& type) {
     type.Field("powerCostTxt", &LevelInfoBase::powerCostTxt).Handler("OnClickBattle", &LevelInfoBase::OnClickBattle);
-}
-
-bool LevelInfoBase::OfferStageItem(EndItemType type, std::optional<RecordId> item, engine::Action onBought) {
-    const UDataStage* stage = DataManagerShop::GetStageDataByType(static_cast<int>(type));
-    if (!stage) {
-        KelvoLog::Error("查找不到道具数值:" + engine::ToText(type));
-        return false;
-    }
-    BuyUI::Show(stage, stage->Icon, item.value_or(stage->itemId).value, nullptr, std::move(onBought));
-    return true;
 }
 
 void LevelInfoBase::Init(const UDataLevel& level, engine::Action enter, engine::Action load) {

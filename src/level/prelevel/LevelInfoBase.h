@@ -1,8 +1,6 @@
 #pragma once
 
-#include "data/ItemID.h"
 #include "engine/scene/Component.h"
-#include "level/LevelEnums.h"
 
 namespace engine {
 class Image;
@@ -19,9 +17,6 @@ public:
     static constexpr const char* Page = "关卡信息界面";
 
     static void Describe(engine::Type<LevelInfoBase>& type);
-
-    /// Opens the buy dialog for a stage item that gives `item`, or its own item. False when there is none of that type.
-    static bool OfferStageItem(EndItemType type, std::optional<RecordId> item = {}, engine::Action onBought = nullptr);
 
     void Init(const UDataLevel& level, engine::Action enter, engine::Action load);
     void OnClickBattle();

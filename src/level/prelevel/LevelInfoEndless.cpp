@@ -10,14 +10,14 @@
 #include "engine/ui/Widgets.h"
 #include "guidance/StoryDataManager.h"
 #include "guidance/StoryUI.h"
+#include "level/GameConstData.h"
+#include "level/prelevel/EntryRules.h"
 #include "platform/USDKUtils.h"
 #include "toolkit/KelvoLog.h"
 #include "uikit/LocalizationManager.h"
 
 namespace {
 
-/// The story that introduces endless levels.
-constexpr int kEndlessStory = 990;
 constexpr float kTicketFlightSeconds = 1;
 
 }  // namespace
@@ -39,7 +39,8 @@ void LevelInfoEndless::OnInit() {
     specialTargetNum->SetText(engine::ToText(levelData->LevelTime));
     ticketRest = endlessIconTran->AnchoredPosition();
     OnItemBuySuccess();
-    if (!StoryDataManager::Instance().CheckStoryIdIsComplete(kEndlessStory)) StoryUI::Show(kEndlessStory);
+    constexpr int story = GameConstData::specialLevelStoryId;
+    if (!StoryDataManager::Instance().CheckStoryIdIsComplete(story)) StoryUI::Show(story);
 }
 
 int LevelInfoEndless::FreeAttempts() const {
@@ -59,7 +60,7 @@ void LevelInfoEndless::OnItemBuySuccess() {
 void LevelInfoEndless::OnBattleHandler() {
     // The ticket is taken only in the last step, because the dialog's checks may still stop the start.
     if (FreeAttempts() > 0 || DataManager::getCount(CurrentType::challenge) > 0) return EnterGame();
-    if (OfferStageItem(EndItemType::Challenge, CurrentType::challenge,
+    if (EntryRules::OfferStageItem(EndItemType::Challenge, CurrentType::challenge,
                        engine::Owned(this, [this] { OnBuyChallengeSuccess(); }))) {
         USDKUtils::ULogSender::SendPageLog(false, Page, "购买界面", "买挑战券");
     }

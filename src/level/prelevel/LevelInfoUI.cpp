@@ -14,6 +14,7 @@
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
 #include "level/kitchen/LevelInfoManager.h"
+#include "level/prelevel/EntryRules.h"
 #include "level/prelevel/LevelInfoBase.h"
 #include "screens/dialogs/PayButtonConfig.h"
 #include "screens/roles/RoleDisPlayUI.h"
@@ -81,7 +82,7 @@ void LevelInfoUI::OnFrame() {
     invertTime -= engine::Time::Delta();
     if (invertTime > 0) return;
     const std::vector<std::string> voices = engine::Split(roleDt->idleAudio, ';');
-    SoundManager::Instance().PlayRoleAudio(voices[engine::Random::Range(0, static_cast<int>(voices.size()))]);
+    SoundManager::Instance().PlayRoleAudio(engine::Random::Pick(voices));
     invertTime = AudioTime + static_cast<float>(engine::Random::Range(-2, 2));
 }
 
@@ -110,9 +111,8 @@ void LevelInfoUI::InitLevelInfoData(int chapter, int level) {
     useSkillObj->SetActive(curUseType == 1);
     skillUseBtn->SetEnabled(curUseType != 1);
     FlushModel(false);
-    if (itemInfo)
-        itemInfo->Init(
-            *levelData, [this] { EnterGame(); }, [this] { LoadGame(); });
+    const engine::Action enter = [this] { EnterGame(); }, load = [this] { LoadGame(); };
+    if (itemInfo) itemInfo->Init(*levelData, enter, load);
 }
 
 void LevelInfoUI::CreateSection() {
@@ -181,8 +181,7 @@ void LevelInfoUI::ShowSkill() {
     LoadSpriteManager::LoadSpriteByName(heroSkillImg, skillDt->namePic);
     skillName->SetText(skillDt->name);
     LocalizationManager::SetTextLocalization(skillDesTxt, "useroleskill", roleDt->name);
-    const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillDt->id);
-    reduceTimes = std::max(0, DataManager::getLevel(*skillDt) + skillDt->initTime - used);
+    reduceTimes = PlayerDataManager::GetSkillUsesLeft(*skillDt);
     LocalizationManager::SetTextLocalization(skillTimeTxt, "skillreducetime", reduceTimes);
 }
 
@@ -227,5 +226,5 @@ void LevelInfoUI::OnSkillClick() {
 void LevelInfoUI::OnItemClick(int itemType) {
     if (!isCanClick) return;
     if (itemType <= 0) return engine::Log::Error("道具类型填写错误");
-    LevelInfoBase::OfferStageItem(static_cast<EndItemType>(itemType));
+    EntryRules::OfferStageItem(static_cast<EndItemType>(itemType));
 }

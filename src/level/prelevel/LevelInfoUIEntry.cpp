@@ -8,6 +8,7 @@
 #include "data/queries/DataManagerRole.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/LevelInfoManager.h"
+#include "level/prelevel/EntryRules.h"
 #include "level/prelevel/LevelInfoBase.h"
 #include "level/prelevel/LevelInfoUI.h"
 #include "platform/USDKUtils.h"
@@ -20,16 +21,11 @@
 
 namespace {
 
-constexpr const char* kTipPage = "购买提示界面";
 /// What the video in the cook's purchase tip pays: 20 diamonds.
 constexpr const char* kFreeDiamonds = "1_20";
 
 void LogJump(const std::string& from, const std::string& to, const std::string& mark) {
     USDKUtils::ULogSender::SendPageLog(false, from, to, mark);
-}
-
-bool HasUnlimitedPower() {
-    return !PlayerPrefManager::Instance().GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty();
 }
 
 }  // namespace
@@ -39,10 +35,8 @@ void LevelInfoUI::EnterGame() {
 }
 
 bool LevelInfoUI::CheckPower() {
-    if (HasUnlimitedPower() || PlayerDataManager::GetGamePower() >= levelData->powerCost) return true;
-    if (LevelInfoBase::OfferStageItem(EndItemType::Power, CurrentType::Power)) {
-        LogJump(LevelInfoBase::Page, "购买界面", "买体力");
-    }
+    if (EntryRules::HasPowerFor(*levelData)) return true;
+    if (EntryRules::OfferPower()) LogJump(LevelInfoBase::Page, "购买界面", "买体力");
     return false;
 }
 
@@ -56,7 +50,7 @@ bool LevelInfoUI::CheckRole() {
     BuyTipsUI::Show(LocalizationManager::GetLocalizationText("rolebuytips", roleDt->name, price->priceInDiamond),
                     EnumManager::TipUIType::免费钻石, engine::Owned(this, [this] { OnBuyRoleClick(); }),
                     engine::Owned(this, [this] { FreeDiaVideoCall(); }));
-    LogJump(LevelInfoBase::Page, kTipPage, "买角色" + roleDt->name);
+    LogJump(LevelInfoBase::Page, EntryRules::TipPage, "买角色" + roleDt->name);
     return false;
 }
 
@@ -73,18 +67,12 @@ bool LevelInfoUI::IsSkillEligible() const {
 void LevelInfoUI::CheckPlayerSkillTime() {
     if (!IsSkillEligible()) return EnterWithoutSkill();
 
-    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    if (prefs.GetPlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1) != 1) {
-        int entries = prefs.GetPlayerprefIntVal(PlayerPrefKey::NotUseSkillTime) + 1;
-        if (entries >= notUseSkillTime) {
-            prefs.SavePlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1);
-            entries = 0;
-        }
-        prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, entries);
+    if (PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1) != 1) {
+        EntryRules::CountEntryWithoutSkill(notUseSkillTime);
         return EnterWithoutSkill();
     }
 
-    prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, 0);
+    EntryRules::CountEntryWithSkill();
     LevelInfoManager::Instance().IsCarrySkill(true);
     LevelInfoManager::Instance().uSkillData(skillDt);
     if (reduceTimes > 0) return PlayPowerAnim();
@@ -92,32 +80,24 @@ void LevelInfoUI::CheckPlayerSkillTime() {
 }
 
 void LevelInfoUI::OfferSkillUse() {
-    const UPayItem* price = DataManager::getPayItem(*skillDt, UDealPayReason::购买, 1);
-    if (!price) return EnterWithoutSkill();
-    BuyTipsUI::Show(LocalizationManager::GetLocalizationText("roleskillbuytips", skillDt->name, price->priceInDiamond),
-                    EnumManager::TipUIType::免费技能, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
-                    engine::Owned(this, [this] { OnWatchVideo(); }), engine::Owned(this, [this] { OnCancleClick(); }));
-    LogJump(LevelInfoBase::Page, kTipPage, "买技能次数" + engine::ToText(skillDt->id));
+    const bool isOffered = EntryRules::OfferSkillUse(*skillDt, LevelInfoBase::Page, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
+        engine::Owned(this, [this] { OnWatchVideo(); }), engine::Owned(this, [this] { OnCancleClick(); }));
+    if (!isOffered) EnterWithoutSkill();
 }
 
 void LevelInfoUI::OnSkillTimesBuy() {
-    LogJump(kTipPage, LevelInfoBase::Page, "钻石购买进入");
+    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "钻石购买进入");
     if (!skillDt) return OnCancleClick();
-    const auto onAnswer = [this](bool paid) {
-        if (!paid) return;
-        TipsUIManager::Instance().ShowTips("BuySuccess");
-        PlayPowerAnim();
-    };
-    DataManager::dealPay(*skillDt, UDealPayReason::购买, engine::Owned(this, onAnswer), BuyPageId::LevelInfoUI, 1);
+    EntryRules::BuySkillUse(*skillDt, BuyPageId::LevelInfoUI, engine::Owned(this, [this] { PlayPowerAnim(); }));
 }
 
 void LevelInfoUI::OnWatchVideo() {
-    LogJump(kTipPage, LevelInfoBase::Page, "看视频回调进入");
+    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "看视频回调进入");
     PlayPowerAnim();
 }
 
 void LevelInfoUI::OnCancleClick() {
-    LogJump(kTipPage, LevelInfoBase::Page, "取消回调进入");
+    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "取消回调进入");
     EnterWithoutSkill();
 }
 
@@ -129,13 +109,13 @@ void LevelInfoUI::EnterWithoutSkill() {
 void LevelInfoUI::PlayPowerAnim() {
     // A tip's answer can come after the dialog has begun to close or to start.
     if (!std::exchange(isCanClick, false)) return;
-    if (!HasUnlimitedPower()) {
-        const int power = PlayerDataManager::GetGamePower();
-        if (PlayerDataManager::GetUsePowerTime().empty())
+    if (!PlayerDataManager::HasInfinitePower()) {
+        if (PlayerDataManager::GetUsePowerTime().empty()) {
             PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+        }
         PowerTimeManager::instance()->SetStartTime(PlayerDataManager::recoverTime);
-        PlayerDataManager::SetGamePower(power - levelData->powerCost);
     }
+    EntryRules::SpendPower(*levelData);
     itemInfo->PlayPowerAnim();
 }
 

@@ -6,13 +6,8 @@
 #include "data/GameCommonLogicMgr.h"
 #include "data/progress/CopyrightDataManager.h"
 #include "data/progress/PlayerDataManager.h"
-#include "data/progress/PlayerPrefKey.h"
-#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
-#include "data/queries/DataManagerShop.h"
 #include "data/records/UDataGuide.h"
-#include "data/records/UDataSkill.h"
-#include "data/records/UDataStage.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -24,6 +19,7 @@
 #include "level/GameUI.h"
 #include "level/customers/LevelNPCMgr.h"
 #include "level/kitchen/LevelInfoManager.h"
+#include "level/prelevel/EntryRules.h"
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
@@ -31,8 +27,6 @@
 #include "screens/awards/PackagePushManage.h"
 #include "screens/boot/LoadingUI.h"
 #include "screens/chapters/ChapterDataManager.h"
-#include "screens/dialogs/BuyTipsUI.h"
-#include "screens/dialogs/BuyUI.h"
 #include "screens/roles/RoleModel.h"
 #include "toolkit/KelvoLog.h"
 #include "uikit/LocalizationManager.h"
@@ -46,13 +40,6 @@ using USDKUtils::ULogSender;
 namespace {
 
 constexpr const char* LostPage = "输的界面";
-constexpr const char* BuyTipsPage = "购买提示界面";
-/// Retries without a skill after which carrying one switches itself back on.
-constexpr int RetriesWithoutSkill = 3;
-
-bool HasUnlimitedPower() {
-    return !PlayerPrefManager::Instance().GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty();
-}
 
 }  // namespace
 
@@ -247,66 +234,48 @@ void WinUI::TryAgainClick() {
     // First of all, so that nobody pays for a skill use and then cannot start.
     if (!CheckPower()) return;
 
-    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
     skillData = LevelInfoManager::Instance().SkillData();
     if (LevelInfoManager::Instance().IsCarrySkill() && skillData) {
-        prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, 0);
-        const int used = prefs.GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id);
-        if (used >= DataManager::getLevel(*skillData) + skillData->initTime) return OfferSkillUse();
+        EntryRules::CountEntryWithSkill();
+        if (PlayerDataManager::GetSkillUsesLeft(*skillData) == 0) return OfferSkillUse();
     } else {
-        const int retries = prefs.GetPlayerprefIntVal(PlayerPrefKey::NotUseSkillTime) + 1;
-        if (retries >= RetriesWithoutSkill) prefs.SavePlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1);
-        prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, retries >= RetriesWithoutSkill ? 0 : retries);
+        EntryRules::CountEntryWithoutSkill();
     }
     EnterGame();
 }
 
 bool WinUI::CheckPower() const {
-    if (HasUnlimitedPower() || PlayerDataManager::GetGamePower() >= level->powerCost) return true;
-    if (const UDataStage* stage = DataManagerShop::GetStageDataByType(static_cast<int>(EndItemType::Power))) {
-        BuyUI::Show(stage, stage->Icon, static_cast<int>(CurrentType::Power));
-    } else {
-        KelvoLog::Error("查找不到道具数值:", EndItemType::Power);
-    }
+    if (EntryRules::HasPowerFor(*level)) return true;
+    EntryRules::OfferPower();
     return false;
 }
 
 void WinUI::OfferSkillUse() {
-    const UPayItem* price = DataManager::getPayItem(*skillData, UDealPayReason::购买, 1);
-    if (!price) return OnCancleClick();
-
-    BuyTipsUI::Show(
-        LocalizationManager::GetLocalizationText("roleskillbuytips", skillData->name, price->priceInDiamond),
-        EnumManager::TipUIType::免费技能, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
+    const bool isOffered = EntryRules::OfferSkillUse(*skillData, LostPage, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
         engine::Owned(this, [this] { OnWatchVideo(); }), engine::Owned(this, [this] { OnCancleClick(); }));
-    ULogSender::SendPageLog(false, LostPage, BuyTipsPage, "买技能次数" + ToText(skillData->id));
+    if (!isOffered) OnCancleClick();
 }
 
 void WinUI::OnSkillTimesBuy() {
-    ULogSender::SendPageLog(false, BuyTipsPage, LostPage, "钻石购买进入");
+    ULogSender::SendPageLog(false, EntryRules::TipPage, LostPage, "钻石购买进入");
     if (!skillData) return OnCancleClick();
-    const auto onPaid = [this](bool paid) {
-        if (!paid) return;
-        TipsUIManager::Instance().ShowTips("BuySuccess");
-        EnterGame();
-    };
-    DataManager::dealPay(*skillData, UDealPayReason::购买, onPaid, BuyPageId::FailUI, 1);
+    EntryRules::BuySkillUse(*skillData, BuyPageId::FailUI, engine::Owned(this, [this] { EnterGame(); }));
 }
 
 void WinUI::OnWatchVideo() {
-    ULogSender::SendPageLog(false, BuyTipsPage, LostPage, "看视频回调进入");
+    ULogSender::SendPageLog(false, EntryRules::TipPage, LostPage, "看视频回调进入");
     EnterGame();
 }
 
 void WinUI::OnCancleClick() {
-    ULogSender::SendPageLog(false, BuyTipsPage, LostPage, "取消回调进入");
+    ULogSender::SendPageLog(false, EntryRules::TipPage, LostPage, "取消回调进入");
     LevelInfoManager::Instance().IsCarrySkill(false);
     EnterGame();
 }
 
 void WinUI::EnterGame() {
     if (!CheckPower()) return;
-    if (!HasUnlimitedPower()) PlayerDataManager::SetGamePower(PlayerDataManager::GetGamePower() - level->powerCost);
+    EntryRules::SpendPower(*level);
     HidePanelSelf(false);
     LoadingUI::LoadGame();
     ULogSender::SendPageLog(false, LostPage, "游戏界面", "");

@@ -2,12 +2,9 @@
 
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
-#include "data/progress/PlayerPrefKey.h"
-#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerShop.h"
 #include "data/records/UDataItem.h"
 #include "data/records/UDataLevel.h"
-#include "data/records/UDataSkill.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
@@ -28,9 +25,7 @@ namespace {
 void DropSpentSkill() {
     LevelInfoManager& info = LevelInfoManager::Instance();
     const UDataSkill* skill = info.SkillData();
-    if (!skill) return;
-    const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill->id);
-    if (DataManager::getLevel(*skill) + skill->initTime <= used) info.IsCarrySkill(false);
+    if (skill && PlayerDataManager::GetSkillUsesLeft(*skill) == 0) info.IsCarrySkill(false);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
-#include "data/progress/PlayerPrefKey.h"
-#include "data/progress/PlayerPrefManager.h"
 #include "data/progress/PowerTimeManager.h"
 #include "data/queries/DataManagerLevel.h"
 #include "engine/base/Random.h"
@@ -172,9 +170,7 @@ void MenuUI::ShowPowerData() {
         PowerTimeManager::instance()->SetInfinitePower(downTimeTxt, unlimitedSeconds);
     } else {
         // Clearing writes an item and so comes back here through the listener; the test ends that round.
-        const bool hasExpired =
-            !PlayerPrefManager::Instance().GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty();
-        if (hasExpired) PlayerDataManager::ClearInfinitePower();
+        if (PlayerDataManager::HasInfinitePower()) PlayerDataManager::ClearInfinitePower();
         OnPowerAdd();
     }
     PowerTimeManager::instance()->SetShowText(downTimeTxt, engine::Owned(this, [this] { OnPowerAdd(); }));

@@ -18,8 +18,8 @@ namespace {
 
 /// A running clock is left alone: the purchase has already added its minutes.
 void StartUnlimitedStamina() {
+    if (PlayerDataManager::HasInfinitePower()) return;
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    if (!prefs.GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty()) return;
     prefs.SavePlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime, PlayerDataManager::NowText());
 }
 

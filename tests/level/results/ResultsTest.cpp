@@ -106,4 +106,41 @@ TEST_F(Results, QuittingSaysWhatItCosts) {
     EXPECT_THAT(TextAt("ConfirmUI/Txt"), testing::HasSubstr("17 stamina"));
 }
 
+TEST_F(Results, ARetryCanBuyOneMoreUseOfASpentSkill) {
+    Carry(1000);
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, 2000, 99);
+    DataManager::setCount(CurrentType::Diamond, DataManager::getPayItem(2000, UDealPayReason::购买)->priceInDiamond);
+    PlayerDataManager::SetGamePower(5);
+    Play();
+    ShowResult(2, false);
+    Drive("expect WinUI/Target 2/3\ntap WinUI/RetryBtn\ntap BuyTipsUI/ConfirmBtn\ngone LoadingUI\nuntil GameUI/Intro");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(PlayerDataManager::GetGamePower(), 3);
+    EXPECT_EQ(Screen().skillType, SkillType::Reduce_MackFood);
+}
+
+TEST_F(Results, AnEndlessResultThatIsClosedTwiceLoadsTheMenuOnce) {
+    UseLevel(801);
+    Play();
+    EndlessAccount::Show(*Screen().levelMgr, Customers());
+    Drive("wait 1\nback\nwait 0.2\nback\nuntil MenuUI");
+    const engine::Ref<engine::Node> map = At("MenuUI");
+    Wait(10.0f);
+    EXPECT_TRUE(map);
+}
+
+TEST_F(Results, TheFailNoticeRingsTheCauseAndContinuesOnceWhenSkipped) {
+    LoseBy(LevelLostCondition::DiscardNum);
+    GiveContinueItems(1);
+    Play();
+    const engine::Ref<engine::Node> cause = At("GameUI/trash");
+    Customers().foodDisObj(cause);
+    Customers().foodDiscardNum(1);
+    Drive("until FailUI");
+    EXPECT_LT((At("FailUI/Marker")->Position().XY() - cause->Position().XY()).Length(), 1e-3f);
+
+    Drive("back\ntap UseItemUI/UseBtn\nwait 4\nabsent UseItemUI");
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Running);
+}
+
 }  // namespace

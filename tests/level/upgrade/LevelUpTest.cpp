@@ -8,6 +8,7 @@
 #include "level/prelevel/LevelInfoUI.h"
 #include "level/upgrade/LevelUp.h"
 #include "level/upgrade/LostUI.h"
+#include "level/upgrade/StuffIcon.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -132,6 +133,17 @@ TEST_F(LevelUpTest, BothExitsOfTheLoseScreenStartTimeAgain) {
         Drive(exit);
         EXPECT_EQ(engine::Time::Scale(), 1) << exit;
     }
+}
+
+TEST_F(LevelUpTest, NoVideoStartsWhileAnUpgradeIsBeingShown) {
+    OpenFromMap(5);
+    const engine::Ref<StuffIcon> card = At(Card(kGrill))->GetInChildren<StuffIcon>();
+    Tap(Card(kGrill) + "/VideoBtn");
+    Drive("include common/watch-video.drive");
+    ASSERT_TRUE(WaitUntil([] { return PlayerDataManager::GetStuffLv(kGrill) == 2; }));
+    card->OnWatchVideoLevelUp();
+    Drive("wait 2\nabsent AdView");
+    EXPECT_EQ(PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::LevelUpWatchFailTime), 0);
 }
 
 }  // namespace
