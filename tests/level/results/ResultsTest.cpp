@@ -113,7 +113,8 @@ TEST_F(Results, ARetryCanBuyOneMoreUseOfASpentSkill) {
     PlayerDataManager::SetGamePower(5);
     Play();
     ShowResult(2, false);
-    Drive("expect WinUI/Target 2/3\ntap WinUI/RetryBtn\ntap BuyTipsUI/ConfirmBtn\ngone LoadingUI\nuntil GameUI/Intro");
+    Drive(
+        "expect WinUI/Progress 2/3\ntap WinUI/RetryBtn\ntap BuyTipsUI/ConfirmBtn\ngone LoadingUI\nuntil GameUI/Intro");
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(PlayerDataManager::GetGamePower(), 3);
     EXPECT_EQ(Screen().skillType, SkillType::Reduce_MackFood);

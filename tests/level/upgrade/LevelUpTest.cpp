@@ -139,7 +139,7 @@ TEST_F(LevelUpTest, NoVideoStartsWhileAnUpgradeIsBeingShown) {
     OpenFromMap(5);
     const engine::Ref<StuffIcon> card = At(Card(kGrill))->GetInChildren<StuffIcon>();
     Tap(Card(kGrill) + "/VideoBtn");
-    Drive("include common/watch-video.drive");
+    Drive("until AdView");
     ASSERT_TRUE(WaitUntil([] { return PlayerDataManager::GetStuffLv(kGrill) == 2; }));
     card->OnWatchVideoLevelUp();
     Drive("wait 2\nabsent AdView");
