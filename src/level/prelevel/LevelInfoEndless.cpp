@@ -61,7 +61,7 @@ void LevelInfoEndless::OnBattleHandler() {
     // The ticket is taken only in the last step, because the dialog's checks may still stop the start.
     if (FreeAttempts() > 0 || DataManager::getCount(CurrentType::challenge) > 0) return EnterGame();
     if (EntryRules::OfferStageItem(EndItemType::Challenge, CurrentType::challenge,
-                       engine::Owned(this, [this] { OnBuyChallengeSuccess(); }))) {
+                                   engine::Owned(this, [this] { OnBuyChallengeSuccess(); }))) {
         USDKUtils::ULogSender::SendPageLog(false, Page, "购买界面", "买挑战券");
     }
 }

@@ -80,7 +80,8 @@ void LevelInfoUI::CheckPlayerSkillTime() {
 }
 
 void LevelInfoUI::OfferSkillUse() {
-    const bool isOffered = EntryRules::OfferSkillUse(*skillDt, LevelInfoBase::Page, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
+    const bool isOffered = EntryRules::OfferSkillUse(
+        *skillDt, LevelInfoBase::Page, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
         engine::Owned(this, [this] { OnWatchVideo(); }), engine::Owned(this, [this] { OnCancleClick(); }));
     if (!isOffered) EnterWithoutSkill();
 }

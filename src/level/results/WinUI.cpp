@@ -251,7 +251,8 @@ bool WinUI::CheckPower() const {
 }
 
 void WinUI::OfferSkillUse() {
-    const bool isOffered = EntryRules::OfferSkillUse(*skillData, LostPage, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
+    const bool isOffered = EntryRules::OfferSkillUse(
+        *skillData, LostPage, engine::Owned(this, [this] { OnSkillTimesBuy(); }),
         engine::Owned(this, [this] { OnWatchVideo(); }), engine::Owned(this, [this] { OnCancleClick(); }));
     if (!isOffered) OnCancleClick();
 }

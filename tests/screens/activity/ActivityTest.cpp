@@ -36,7 +36,8 @@ TEST_F(ActivityTest, OnlyTheFrontierMovesTheProgress) {
         int saved, played, afterWin, afterLoss;
     };
     ToTitle();
-    for (const Case& c : {Case{7, 7, 8, 5}, {10, 10, 11, 10}, {0, 0, 1, 0}, {8, 3, 8, 8}, {5, 7, 8, 5}, {20, 19, 20, 20}}) {
+    for (const Case& c :
+         {Case{7, 7, 8, 5}, {10, 10, 11, 10}, {0, 0, 1, 0}, {8, 3, 8, 8}, {5, 7, 8, 5}, {20, 19, 20, 20}}) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", played " << c.played);
         PlayerDataManager::SetLevelActivityLevel(Chapter, c.saved);
         const ActivityStanding standing = ActivityStanding::Of(Level(c.played));
@@ -104,7 +105,9 @@ TEST_F(ActivityTest, LeavingALevelFallsBackOnlyOnConfirm) {
 TEST_F(ActivityTest, ABoxPreviewsBelowItsThresholdAndPaysOnceAboveIt) {
     ToActivity(6);
     Drive("present LevelActivityUI/Box1/light\nabsent LevelActivityUI/Box2/light");
-    Drive("tap LevelActivityUI/Box2/boxBtn\nwait 2\npresent LevelActivityUI/Box2/boxIPar\ntap LevelActivityUI/Box2/boxBtn");
+    Drive(
+        "tap LevelActivityUI/Box2/boxBtn\nwait 2\npresent LevelActivityUI/Box2/boxIPar\ntap "
+        "LevelActivityUI/Box2/boxBtn");
     Drive("wait 0.6\nabsent LevelActivityUI/Box2/boxIPar\nitem 9 0");
 
     Drive("tap LevelActivityUI/Box1/boxBtn\ntap AwardDisPlayUI/ConfirmBtn\nwait 3\nabsent LevelActivityUI/Box1/light");

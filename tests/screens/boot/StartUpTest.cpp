@@ -11,7 +11,9 @@ using engine::DateTime;
 
 class StartUpTest : public MapTest {
 protected:
-    static std::string SecondsAgo(double seconds) { return std::to_string(engine::Clock::Now().AddSeconds(-seconds).ticks); }
+    static std::string SecondsAgo(double seconds) {
+        return std::to_string(engine::Clock::Now().AddSeconds(-seconds).ticks);
+    }
 };
 
 TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
@@ -21,7 +23,13 @@ TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
     };
     constexpr double Century = 100 * 365 * 86400.0;
     ToTitle();
-    for (const Case& c : {Case{599, 0, 11}, {600, 0, 12}, {600, 2, 10}, {600, 5, 10}, {-900, 1, 10}, {86400, 0, 30}, {Century, 0, 30}}) {
+    for (const Case& c : {Case{599, 0, 11},
+                          {600, 0, 12},
+                          {600, 2, 10},
+                          {600, 5, 10},
+                          {-900, 1, 10},
+                          {86400, 0, 30},
+                          {Century, 0, 30}}) {
         SCOPED_TRACE(c.away);
         PlayerDataManager::SetGamePower(10);
         PlayerDataManager::SetGameLastLoginTime(SecondsAgo(c.away));
@@ -41,10 +49,13 @@ TEST_F(StartUpTest, ClearsTheDailyCountersOnALaterCalendarDate) {
         bool cleared;
     };
     ToTitle();
-    for (const Case& c : {Case{"2026-01-31 23", "2026-02-01 00", true}, {"2026-01-05 12", "2026-02-05 12", true},
-                          {"2026-01-05 00", "2026-01-05 23", false}, {"2026-02-05 12", "2026-01-06 12", false}}) {
+    for (const Case& c : {Case{"2026-01-31 23", "2026-02-01 00", true},
+                          {"2026-01-05 12", "2026-02-05 12", true},
+                          {"2026-01-05 00", "2026-01-05 23", false},
+                          {"2026-02-05 12", "2026-01-06 12", false}}) {
         SCOPED_TRACE(c.last);
-        const std::vector<std::string> counters = {"LevelUpWatchTimes", "LevelUpWatchFailTime", "DailyWatchVideoLevelUpTimes", "WatchVideoLevelFailTimes"};
+        const std::vector<std::string> counters = {"LevelUpWatchTimes", "LevelUpWatchFailTime",
+                                                   "DailyWatchVideoLevelUpTimes", "WatchVideoLevelFailTimes"};
         for (const std::string& key : counters) UPlayerUtils::Save(key, 2);
         UPlayerUtils::Save("SkillUseTimes", "2000;1");
         PlayerDataManager::SetGameLastLoginTime(std::to_string(DateTime::Parse(c.last, "yyyy-MM-dd HH")->ticks));

@@ -25,12 +25,15 @@ protected:
     }
 
     static ChapterDataManager& Chapters() { return ChapterDataManager::Instance(); }
-    static bool HasEarnedAward(int chapter) { return Chapters().JudgeChapterIsOpen(*DataManagerLevel::GetChapter(chapter)); }
+    static bool HasEarnedAward(int chapter) {
+        return Chapters().JudgeChapterIsOpen(*DataManagerLevel::GetChapter(chapter));
+    }
 
     /// All cards share one name, so they are given their own for the driver's paths.
     void OpenList() {
         Tap("MenuUI/ChapterBtn");
-        for (const auto& card : At("ChapterUI/Content")->Children()) card->SetName("Card" + std::to_string(card->SiblingIndex() + 1));
+        for (const auto& card : At("ChapterUI/Content")->Children())
+            card->SetName("Card" + std::to_string(card->SiblingIndex() + 1));
         Step(2);
     }
 };

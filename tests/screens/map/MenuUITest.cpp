@@ -32,7 +32,9 @@ protected:
         ASSERT_TRUE(ChapterDataManager::Instance().CheckIsOpenNextChapter());
     }
 
-    static void CompletePictures(int count) { PlayerDataManager::SetCollectData(DataManagerCollect::SetDataInd(0, count)); }
+    static void CompletePictures(int count) {
+        PlayerDataManager::SetCollectData(DataManagerCollect::SetDataInd(0, count));
+    }
 
     std::vector<std::string> BuildingsIn(const std::string& slot) const {
         std::vector<std::string> names;
@@ -71,7 +73,9 @@ TEST_F(MenuUITest, ButtonsOpenAtTheirLevels) {
         std::string button, screen;
         int level;
     };
-    for (const Case& c : {Case{"CollectBtn", "CollectUI", 2}, {"UpgradeBtn", "LevelUp", 4}, {"EndlessBtn", "LevelInfoUI", endlessLevel}}) {
+    for (const Case& c : {Case{"CollectBtn", "CollectUI", 2},
+                          {"UpgradeBtn", "LevelUp", 4},
+                          {"EndlessBtn", "LevelInfoUI", endlessLevel}}) {
         SCOPED_TRACE(c.button);
         PlayerDataManager::SetChapterLevel(1, c.level - 1);
         EXPECT_EQ(TipAfterTap("MenuUI/" + c.button), Say("levelUpLock", c.level));
