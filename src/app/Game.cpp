@@ -70,10 +70,11 @@ std::string Game::LanguageFor(const std::vector<std::string>& locales) {
 }
 
 void Game::PrintLog(bool verbose) {
-    engine::Log::AddListener([verbose](const std::string& text, const std::string&, engine::LogKind kind) {
+    engine::Log::AddListener([verbose](const std::string& text, const std::string& trace, engine::LogKind kind) {
         constexpr const char* kKindNames[] = {"error", "assert", "warning", "info", "exception"};
         if (verbose || kind == engine::LogKind::Exception) {
             std::fprintf(stderr, "%s: %s\n", kKindNames[static_cast<int>(kind)], text.c_str());
         }
+        if (kind == engine::LogKind::Exception) std::fputs(trace.c_str(), stderr);
     });
 }

@@ -24,8 +24,8 @@ constexpr int kTapsToUnlock = 3;
 constexpr int kMostLogs = 200;
 constexpr int kLogsDropped = 100;
 constexpr const char* toolTypeStr[] = {"Speed", "Log"};
-/// See-through, so that black lines can be read on it.
-constexpr Color bg = Color::Black().WithAlpha(0.25f);
+/// A middle tone, on which black, red and yellow lines can all be read.
+constexpr Color bg = Color::Rgb(0x9fb0bd).WithAlpha(0.95f);
 
 Color ColorOf(LogKind kind) {
     if (kind == LogKind::Error) return {1.0f, 0.0f, 0.0f};

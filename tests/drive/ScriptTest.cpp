@@ -84,9 +84,9 @@ TEST_F(ScriptTest, AFailedCommandNamesItsLineAndEndsTheScript) {
 
 TEST_F(ScriptTest, ExceptionsAndMissingContentAreComplaintsButTheScriptGoesOn) {
     engine::Log::Missing("sprite", "ghost");
-    EXPECT_THAT(
-        ComplaintsOf("wait 0\ntap Panel/Bad\ntap Panel/Ok"),
-        ElementsAre("test:1: wait 0: missing sprite \"ghost\"", "test:2: tap Panel/Bad: exception: broken handler"));
+    EXPECT_THAT(ComplaintsOf("wait 0\ntap Panel/Bad\ntap Panel/Ok"),
+                ElementsAre("test:1: wait 0: missing sprite \"ghost\"",
+                            HasSubstr("test:2: tap Panel/Bad: exception: broken handler, in Fail of DrivenPanel")));
     EXPECT_EQ(TextAt("Panel/Label"), "clicked 1");
 }
 

@@ -55,7 +55,7 @@ public:
     Routine DestroySelf() {
         co_await Until([this] { return number > 0; });
         node->DestroyNow();
-        Slot<Journal>().lines.push_back("ran on to " + std::to_string(number));
+        if (IsDoomed()) Slot<Journal>().lines.push_back("ran on to " + std::to_string(number));
         co_await NextFrame();
         Slot<Journal>().lines.push_back("outlived its object");
     }
@@ -105,19 +105,29 @@ TEST_F(SceneTest, StepsRunDescendantsFirstAndDestructionWaitsForTheFrameEnd) {
     EXPECT_THROW(root->Name(), std::logic_error);
 }
 
+TEST_F(SceneTest, OnlyRelativePathsReachHiddenNodes) {
+    const Ref<Node> root = Build(R"({"name": "A", "children": [
+        {"name": "Twin", "active": false, "children": [{"name": "Leaf"}, {"name": "Only"}]},
+        {"name": "Twin", "children": [{"name": "Leaf"}]}]})");
+    EXPECT_EQ(Node::Find("Twin"), root->Child(1));
+    EXPECT_EQ(Node::Find("/A/Twin/Leaf"), root->Child(1)->Child(0));
+    EXPECT_FALSE(Node::Find("Only"));
+    EXPECT_EQ(root->FindChild("Twin/Only"), root->Child(0)->Child(1));
+}
+
 TEST_F(SceneTest, AFailingStepOrRoutineIsLoggedAndTheFrameGoesOn) {
     const Ref<Node> root = Build(R"({"name": "A", "Probe": {"other": "B"}, "children": [{"name": "B", "Probe": -1}]})");
     const Ref<Probe> probe = root->Get<Probe>();
     probe->StartRoutine(probe->Count(0.0f));
     Step();
     EXPECT_EQ(probe->number, 2);
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("negative")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("negative, in OnFrame of Probe on A/B")));
 
     probe->other->node->DestroyNow();
     TakeJournal();
     probe->StartRoutine(probe->AwaitFailure());
     Step(2);
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("null reference")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr("null reference"), HasSubstr("in routine of Probe on A"))));
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
@@ -125,7 +135,7 @@ TEST_F(SceneTest, TheThreeKindsOfDelayDifferInWhatStopsThem) {
     const Ref<Probe> probe = Node::Create("A")->Add<Probe>();
     int calls = 0, tweenCalls = 0;
     probe->StartRoutine(probe->Count(0.5f));
-    probe->CallEvery(0.5f, 0.5f, [&] { ++calls; });
+    for (const float seconds : {0.5f, 1.0f, 1.25f, 2.0f, 2.5f}) probe->CallLater(seconds, [&] { ++calls; });
     Wait(1.0f);
     EXPECT_EQ(probe->number, 3);
     EXPECT_EQ(calls, 2);

@@ -1,5 +1,6 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Particles.h"
 #include "framework/language/ULanguageManager.h"
 #include "framework/screen/UPanelBase.h"
 #include "support/ScreenRootsTest.h"
@@ -206,6 +207,17 @@ TEST_F(ScreenTest, SharedDialogReportsItsOpeningBlocksTapsAndClosesByItsButton) 
 
     Drive("tap ProbeDialog/CloseBtn\ngone ProbeDialog");
     EXPECT_TRUE(CanTap(At("Below/Btn")));
+}
+
+TEST_F(ScreenTest, ParticlesIgnoreTheTimeScaleOnlyOnRequest) {
+    WriteContent("UIPrefabs/Plain.json", R"({"UScreen": {}, "children": [{"name": "Fx", "Particles": {"rate": 20}}]})");
+    WriteContent("UIPrefabs/Lively.json",
+                 R"({"extends": "UIPrefabs/Plain", "UScreen": {"needPraticleIgnoreTimeScale": true}})");
+    engine::Time::SetScale(0.0f);
+    Open({"Plain", "Lively"});
+    Wait(0.5f);
+    EXPECT_EQ(At("Plain/Fx")->Get<engine::Particles>()->Count(), 0);
+    EXPECT_NEAR(At("Lively/Fx")->Get<engine::Particles>()->Count(), 10, 1);
 }
 
 }  // namespace

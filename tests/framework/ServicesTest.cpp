@@ -1,5 +1,7 @@
+#include <thread>
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "framework/EditorMarkers.h"
 #include "framework/Singleton.h"
 #include "framework/TimestapUtil.h"
 #include "framework/UGameEventDispatcher.h"
@@ -55,6 +57,15 @@ TEST_F(ServicesTest, TimeStampTexts) {
     }
 }
 
+TEST_F(ServicesTest, AToggleMarkerNamesTheKindOfItsTest) {
+    const UToggleField several("a,b,c", std::vector{true, false, true});
+    EXPECT_EQ(several.flagofShow, "bools");
+    EXPECT_THAT(several.names, testing::ElementsAre("a", "b", "c"));
+    EXPECT_EQ(UToggleField("a", true).flagofShow, "bool");
+    EXPECT_EQ(UToggleField("a", 1, false).flagofShow, "enum_False");
+    EXPECT_EQ(UToggleField("a", std::vector{1, 2}, true).flagofShow, "enums_True");
+}
+
 class DispatcherTest : public EngineTest {
 protected:
     static constexpr const char* kTag = UGameDataChanedEvent::EVENT_TAG;
@@ -99,6 +110,18 @@ TEST_F(DispatcherTest, AFailingListenerLeavesChangesQueuedUntilADispatchComplete
     UGameEventDispatcher::addListener(kTag, Listener('b'));
     EXPECT_EQ(Dispatch(), "a");
     EXPECT_EQ(Dispatch(), "ab");
+}
+
+TEST_F(DispatcherTest, ThreadsTakeTurnsFromTheFirstUseOn) {
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 4; ++i) {
+            threads.emplace_back([this] {
+                for (int n = 0; n < 50; ++n) UGameEventDispatcher::addListener(kTag, Listener('t'));
+            });
+        }
+    }
+    EXPECT_EQ(Dispatch(), std::string(200, 't'));
 }
 
 }  // namespace

@@ -138,4 +138,12 @@ TEST_F(SoundTest, OneMusicAtATime) {
     EXPECT_THAT(USoundManager::GetPropNames("Music"), IsEmpty());
 }
 
+TEST_F(SoundTest, AButtonSoundsOnEachClickAndAMisplacedSoundIsReported) {
+    Build(R"({"name": "Ok", "size": 100, "Button": {}, "ButtonSound": "mid"})");
+    Drive("tap Ok\ntap Ok");
+    EXPECT_THAT(USoundManager::GetPropNames("FX"), ElementsAre("mid", "mid"));
+    Build(R"({"ButtonSound": {}})");
+    EXPECT_EQ(CountLogged("查找不到UButton,请挂载!"), 1);
+}
+
 }  // namespace

@@ -18,6 +18,11 @@ using USDKUtils::ULogSender;
 
 namespace {
 
+void WriteTraced(engine::LogKind kind, const std::string& text, const std::string& trace) {
+    const engine::Log::Scope scope([&] { return trace; });
+    engine::Log::Write(kind, text);
+}
+
 class AnalyticsTest : public SdkTest {
 protected:
     void SetUp() override {
@@ -124,12 +129,12 @@ TEST_F(ErrorLogTest, OnlyTestChannelsCollectErrorsAndSuspiciousTraces) {
         Relaunch();
         StartOnChannel(channel);
         Log::Error("broken");
-        Log::Write(LogKind::Warning, "odd", "NullReferenceException");
-        Log::Write(LogKind::Warning, "Exception", "null");
+        WriteTraced(LogKind::Warning, "odd", "NullReferenceException");
+        WriteTraced(LogKind::Warning, "Exception", "null");
     }
     EXPECT_EQ(Files::Read(Path()),
               "broken----------------------------01/15/2026 12:00:00\n\n"
-              "odd--------------NullReferenceException--------------01/15/2026 12:00:00\n\n");
+              "odd--------------NullReferenceException\n--------------01/15/2026 12:00:00\n\n");
 }
 
 TEST_F(ErrorLogTest, AnOldFileIsSetAsideOncePerInstallation) {
@@ -155,12 +160,12 @@ TEST_F(ErrorLogTest, GraveFailuresAreReportedWhileBothSwitchesAreOn) {
     StartOnChannel("0000843");
     const auto reports = [this] {
         Log::Error("harmless");
-        Log::Write(LogKind::Info, "OutOfMemoryException", "StackOverflowException");
+        WriteTraced(LogKind::Info, "OutOfMemoryException", "StackOverflowException");
         return TakeCalls("recordErrorLog");
     };
     EXPECT_THAT(reports(), IsEmpty());
     ULogPageManager::Instance().isNewSDK = true;
-    EXPECT_THAT(reports(), ElementsAre("recordErrorLog(OutOfMemoryException=>StackOverflowException)"));
+    EXPECT_THAT(reports(), ElementsAre("recordErrorLog(OutOfMemoryException=>StackOverflowException\n)"));
     Send("SDKLinkUI", "onGotPackageListData", R"({"status": 1, "param": {"logCollect": 0}})");
     EXPECT_THAT(reports(), IsEmpty());
 }

@@ -98,4 +98,19 @@ TEST_F(BehavioursTest, WalkerVisitsItsGoalsInALoop) {
     }
 }
 
+TEST_F(BehavioursTest, AWatcherFacesTheCameraUnlessItHasATarget) {
+    const Ref<Node> root = Build(R"({"children": [{"name": "Camera", "pos": [300, 0], "Camera": {}},
+        {"name": "Mark", "pos": [0, 0, -50]}, {"name": "A", "KelvoLookAt": {}}, {"name": "B", "KelvoLookAt": "Mark"}]})");
+    Step();
+    EXPECT_NEAR(root->At("A")->TransformDirection({0, 0, 1}).x, 1.0f, 0.001f);
+    EXPECT_NEAR(root->At("B")->TransformDirection({0, 0, 1}).z, -1.0f, 0.001f);
+}
+
+TEST_F(BehavioursTest, APoseShowsInTheFrameItIsAskedFor) {
+    const Ref<Node> node = Build(R"({"KelvoAnimator": {"anim": "Slide", "time": 0.25}, "Animator": {"states": {
+        "Idle": {}, "Slide": {"ease": "Linear", "tracks": {"x": [[0, 0], [2, 100]]}}}}})");
+    node->Get<KelvoAnimator>()->PlayAnim();
+    EXPECT_EQ(node->AnchoredPosition().x, 25.0f);
+}
+
 }  // namespace

@@ -87,16 +87,30 @@ TEST_F(PopUpsTest, ErrorLogOpensAfterFiveSecondsOfTwoFingersAndCollectsWhileHidd
     ASSERT_TRUE(IsShown("LogUI"));
     EXPECT_EQ(manager->TopPanelName(), "LogUI");
 
-    engine::Log::Write(engine::LogKind::Error, "first", "trace:");
+    {
+        const engine::Log::Scope scope([] { return "trace"; });
+        engine::Log::Error("first");
+    }
     engine::Log::Warning("only a warning");
     Tap("LogUI/CloseBtn");
     engine::Log::Error("second");
     LogUI::ShowUI();
-    EXPECT_THAT(ShownTexts("LogUI/Lines"), testing::ElementsAre("trace:first", "second"));
+    EXPECT_THAT(ShownTexts("LogUI/Lines"), testing::ElementsAre("trace\nfirst", "second"));
 
     Tap("LogUI/ClearBtn");
     engine::Log::Error("third");
     EXPECT_THAT(ShownTexts("LogUI/Lines"), testing::ElementsAre("third"));
+}
+
+TEST_F(PopUpsTest, AnAlertTipRisesInTwoStepsAndRemovesItself) {
+    const Ref<Node> tip = Build(R"({"pos": [0, 10], "Text": {}, "TipBox": "."})");
+    tip->SendMessage("startMove");
+    for (const float height : {190.0f, 280.0f}) {
+        Wait(1.0f);
+        EXPECT_EQ(tip->LocalPosition().y, height);
+    }
+    Wait(0.6f);
+    EXPECT_FALSE(tip);
 }
 
 }  // namespace

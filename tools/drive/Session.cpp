@@ -85,7 +85,8 @@ void Session::Start() {
     settings.saveFolder = SaveFolder();
     settings.facts.runtime = options.runtime;
     application = std::make_unique<Application>(Host(), settings);
-    Log::AddListener([this](const std::string& text, const std::string&, LogKind kind) { Record(text, kind); });
+    Log::AddListener(
+        [this](const std::string& text, const std::string& trace, LogKind kind) { Record(text, trace, kind); });
     if (options.game.verbose) Game::PrintLog(true);
     if (!options.boot) return;
     if (!options.pushes) Scenes::Override("ServerDataManager.showGiftsbox=");
@@ -253,10 +254,11 @@ void Session::SetFocus(bool focused) {
     Step();
 }
 
-void Session::Record(const std::string& text, LogKind kind) {
+void Session::Record(const std::string& text, const std::string& trace, LogKind kind) {
     logLines.push_back({kind, text});
-    const std::string problem = "exception: " + text;
-    if (kind == LogKind::Exception && std::ranges::count(problems, problem) == 0) problems.push_back(problem);
+    if (kind != LogKind::Exception) return;
+    const std::string problem = "exception: " + text + (trace.empty() ? "" : ", " + Split(trace, '\n').front());
+    if (std::ranges::count(problems, problem) == 0) problems.push_back(problem);
 }
 
 void Session::CollectMissing() {

@@ -110,7 +110,7 @@ public:
     std::function<void(const std::string& line)> printer;
 
 private:
-    void Record(const std::string& text, engine::LogKind kind);
+    void Record(const std::string& text, const std::string& trace, engine::LogKind kind);
     void CollectMissing();
 
     engine::TemporaryFolder temporarySave;

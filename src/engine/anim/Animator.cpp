@@ -52,10 +52,7 @@ void Animator::OnBound() {
 
 void Animator::OnEnable() {
     if (graph->states.empty()) return;
-    if (activation != node->ActivationCount()) {
-        announced = -1;
-        Enter(std::max(0, graph->Find(graph->defaultState)), 0.0f, 0.0f);
-    }
+    if (activation != node->ActivationCount()) Enter(std::max(0, graph->Find(graph->defaultState)), 0.0f, 0.0f);
     WritePose();
 }
 
@@ -76,23 +73,12 @@ void Animator::CrossFadeByShare(std::string_view state, float share, float norma
 }
 
 void Animator::SetInteger(std::string_view parameter, int value) {
-    std::erase_if(parameters, [&](const auto& held) { return held.first == parameter; });
-    parameters.emplace_back(parameter, value);
     for (const AnimatorGraph::Transition& transition : graph->transitions) {
         if (transition.parameter != parameter || transition.when != value) continue;
         if (transition.from.empty() ? !IsIn(transition.to) : std::ranges::count(transition.from, CurrentState()) > 0) {
             return CrossFade(transition.to, transition.fade);
         }
     }
-}
-
-int Animator::GetInteger(std::string_view parameter) const {
-    const auto found = std::ranges::find(parameters, parameter, &std::pair<std::string, int>::first);
-    return found == parameters.end() ? 0 : found->second;
-}
-
-bool Animator::HasState(std::string_view state) const {
-    return graph->Find(state) >= 0;
 }
 
 const std::string& Animator::CurrentState() const {
@@ -127,9 +113,11 @@ void Animator::Enter(int state, float normalizedTime, float fadeSeconds) {
 }
 
 template <class Call>
-void Animator::Notify(int state, Call call) {
+void Animator::Notify(Call call) {
+    // Held apart from `current`, which a behaviour may change.
+    const int state = current;
     for (const Behaviour& behaviour : behaviours) {
-        if (behaviour.state == state && node) Log::Guard([&] { call(*behaviour.object); });
+        if (behaviour.state == state && node) RunGuarded("state behaviour", [&] { call(*behaviour.object); });
     }
 }
 
@@ -139,8 +127,7 @@ void Animator::Advance(float seconds) {
     const auto superseded = [&] { return entries != entry || !node || !node->ActiveInHierarchy(); };
     const bool justEntered = std::exchange(fresh, false);
     if (justEntered) {
-        Notify(std::exchange(announced, current), [this](StateBehaviour& behaviour) { behaviour.OnStateExit(*this); });
-        Notify(announced, [this](StateBehaviour& behaviour) { behaviour.OnStateEnter(*this); });
+        Notify([this](StateBehaviour& behaviour) { behaviour.OnStateEnter(*this); });
         if (superseded()) return;
     }
 
@@ -150,7 +137,7 @@ void Animator::Advance(float seconds) {
     if (!superseded()) FireEvents(before, time, justEntered);
     if (superseded()) return;
     const float progress = NormalizedTime();
-    Notify(current, [&](StateBehaviour& behaviour) { behaviour.OnStateUpdate(*this, progress); });
+    Notify([&](StateBehaviour& behaviour) { behaviour.OnStateUpdate(*this, progress); });
     if (superseded()) return;
     const AnimatorGraph::State& state = graph->states[current];
     if (!state.next.empty() && time >= state.length) CrossFade(state.next, state.fade);

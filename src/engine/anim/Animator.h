@@ -17,7 +17,6 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/) {}
     /// Every update while the state is current. The normalized time counts on past 1.
     virtual void OnStateUpdate(Animator& /*animator*/, float /*normalizedTime*/) {}
-    virtual void OnStateExit(Animator& /*animator*/) {}
 };
 
 /// Plays named, keyframed states on its node's subtree (docs/templates.md). Every activation restarts the default
@@ -33,13 +32,11 @@ public:
     void CrossFade(std::string_view state, float seconds);
     /// The blend lasts a share of the outgoing state's length.
     void CrossFadeByShare(std::string_view state, float share, float normalizedTime = 0.0f);
-    /// Takes the first transition that matches now. The value is held, but never acts again by itself.
+    /// Takes the first transition that matches now. The value is not held, so it never acts again by itself.
     void SetInteger(std::string_view parameter, int value);
-    int GetInteger(std::string_view parameter) const;
     /// Moves on by hand; 0 just writes the pose.
     void Advance(float seconds);
 
-    bool HasState(std::string_view state) const;
     /// Empty without states.
     const std::string& CurrentState() const;
     bool IsIn(std::string_view state) const { return CurrentState() == state; }
@@ -82,16 +79,15 @@ private:
     void WritePose();
     void FireEvents(float from, float to, bool includeFrom);
     template <class Call>
-    void Notify(int state, Call call);
+    void Notify(Call call);
 
     std::shared_ptr<AnimatorGraph> graph;
     std::vector<Channel> channels;
     /// For each target of the graph its channel, or -1. Two paths may lead to one property.
     std::vector<int> channelOfTarget;
     std::vector<Behaviour> behaviours;
-    std::vector<std::pair<std::string, int>> parameters;
 
-    int current = -1, announced = -1;
+    int current = -1;
     /// Counts entries, so that an update notices when a callback has entered another state.
     int entries = 0;
     int activation = -1;

@@ -22,13 +22,6 @@ Tween Axis(Node* node, T (Node::*get)() const, void (Node::*set)(T), float T::*a
         node, [=] { return (node->*get)().*axis; }, write, to, duration);
 }
 
-Tween Shake(Node* node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), float duration, Vec3 strength, int vibrato,
-            float randomness) {
-    return Tween::Shake(
-        node, [=] { return (node->*get)(); }, [=](Vec3 value) { (node->*set)(value); }, duration, strength, vibrato,
-        randomness);
-}
-
 }  // namespace
 
 Tween Node::TweenPosition(Vec3 world, float duration) {
@@ -67,20 +60,8 @@ Tween Node::TweenAnchoredPositionY(float to, float duration) {
     return Axis(this, &Node::AnchoredPosition, &Node::SetAnchoredPosition, &Vec2::y, to, duration);
 }
 
-Tween Node::TweenSizeDelta(Vec2 to, float duration) {
-    return Whole(this, &Node::SizeDelta, &Node::SetSizeDelta, to, duration);
-}
-
 Tween Node::TweenScale(Vec3 to, float duration) {
     return Whole(this, &Node::LocalScale, &Node::SetLocalScale, to, duration);
-}
-
-Tween Node::TweenScaleX(float to, float duration) {
-    return Axis(this, &Node::LocalScale, &Node::SetLocalScale, &Vec3::x, to, duration);
-}
-
-Tween Node::TweenScaleY(float to, float duration) {
-    return Axis(this, &Node::LocalScale, &Node::SetLocalScale, &Vec3::y, to, duration);
 }
 
 Tween Node::TweenRotation(Vec3 degrees, float duration) {
@@ -91,16 +72,10 @@ Tween Node::TweenRotationZ(float degrees, float duration) {
     return Axis(this, &Node::LocalRotation, &Node::SetLocalRotation, &Vec3::z, degrees, duration);
 }
 
-Tween Node::ShakePosition(float duration, Vec3 strength, int vibrato, float randomness) {
-    return Shake(this, &Node::LocalPosition, &Node::SetLocalPosition, duration, strength, vibrato, randomness);
-}
-
 Tween Node::ShakeRotation(float duration, Vec3 strength, int vibrato, float randomness) {
-    return Shake(this, &Node::LocalRotation, &Node::SetLocalRotation, duration, strength, vibrato, randomness);
-}
-
-Tween Node::ShakeScale(float duration, Vec3 strength, int vibrato, float randomness) {
-    return Shake(this, &Node::LocalScale, &Node::SetLocalScale, duration, strength, vibrato, randomness);
+    return Tween::Shake(
+        this, [this] { return rotation; }, [this](Vec3 degrees) { SetLocalRotation(degrees); }, duration, strength,
+        vibrato, randomness);
 }
 
 }  // namespace engine

@@ -96,7 +96,7 @@ int Tween::KillAll(Owner target, bool complete) {
 }
 
 bool Tween::IsTweening(Owner target) {
-    return std::ranges::any_of(Tweens(), [&](const auto& tween) { return Targets(tween, target) && !tween->finished; });
+    return std::ranges::any_of(Tweens(), [&](const auto& tween) { return Targets(tween, target); });
 }
 
 Tween Tween::Ease(engine::Ease ease) const {
@@ -108,31 +108,13 @@ Tween Tween::Ease(Curve curve) const {
 Tween Tween::Delay(float seconds) const {
     return Set(state, &TweenState::delay, seconds), *this;
 }
-Tween Tween::Relative() const {
-    return Set(state, &ValueTween::relative, true), *this;
-}
 Tween Tween::Snap() const {
     return Set(state, &ValueTween::snap, true), *this;
-}
-Tween Tween::RealTime() const {
-    return Set(state, &TweenState::realTime, true), *this;
-}
-Tween Tween::KeepAlive() const {
-    return Set(state, &TweenState::keepAlive, true), *this;
 }
 
 Tween Tween::Loops(int count, Loop loop) const {
     Set(state, &TweenState::loops, count < 0 ? Forever : std::max(count, 1));
     return Set(state, &TweenState::loop, loop), *this;
-}
-
-Tween Tween::From() const {
-    if (const Ref<ValueTween> value = state.As<ValueTween>(); value && value->IsLive()) value->Reverse();
-    return *this;
-}
-
-Tween Tween::OnStart(Owner owner, Action call) const {
-    return Set(state, &TweenState::onStart, OwnedAction(owner, std::move(call))), *this;
 }
 
 Tween Tween::OnUpdate(Owner owner, Action call) const {
@@ -153,13 +135,10 @@ Tween Tween::Append(Tween tween) const {
 }
 
 Tween Tween::Join(Tween tween) const {
-    return state ? Insert(AsSequence(*state).lastAppendedAt, tween) : *this;
-}
-
-Tween Tween::Insert(float at, Tween tween) const {
     if (!state || !tween.state || tween.state == state) return *this;
+    SequenceTween& sequence = AsSequence(*state);
     const auto owned = std::ranges::find(Tweens(), tween.state.Get(), &std::unique_ptr<TweenState>::get);
-    if (owned != Tweens().end()) AsSequence(*state).Insert(at, std::move(*owned));
+    if (owned != Tweens().end()) sequence.Insert(sequence.lastAppendedAt, std::move(*owned));
     return *this;
 }
 
@@ -172,25 +151,11 @@ Tween Tween::AppendCallback(Action call) const {
     return state ? Append(DelayedCall(state->target, 0.0f, std::move(call))) : *this;
 }
 
-Tween Tween::InsertCallback(float at, Action call) const {
-    return state ? Insert(at, DelayedCall(state->target, 0.0f, std::move(call))) : *this;
-}
-
 void Tween::Pause() const {
     Set(state, &TweenState::paused, true);
 }
 void Tween::Play() const {
     Set(state, &TweenState::paused, false);
-}
-
-void Tween::Rewind() const {
-    if (state) state->ReturnTo(0.0);
-    Pause();
-}
-
-void Tween::Restart() const {
-    Rewind();
-    Play();
 }
 
 void Tween::Kill(bool complete) const {
@@ -200,10 +165,6 @@ void Tween::Kill(bool complete) const {
     if (victim) victim->Kill();
 }
 
-bool Tween::IsPlaying() const {
-    return state && state->IsLive() && !state->paused && !state->finished;
-}
-
 void Tween::UpdateAll() {
     auto& tweens = Tweens();
     std::erase_if(tweens, [](const auto& tween) { return !tween || !tween->IsLive(); });
@@ -211,7 +172,7 @@ void Tween::UpdateAll() {
     // By index: a callback may make more tweens, which start in the next frame.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState* tween = tweens[i].get();
-        if (!tween || tween->paused || tween->finished) continue;
+        if (!tween || tween->paused) continue;
         const double time = tween->elapsed + (tween->realTime ? realDelta : delta);
         if (!Log::Guard([tween, time] { tween->AdvanceTo(time); })) tween->Kill();
     }

@@ -34,7 +34,7 @@ public:
     /// Swings a value about where it starts, less and less, and leaves it there.
     static Tween Shake(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
                        Vec3 strength, int vibrato, float randomness);
-    /// An empty timeline, to be filled with `Append`, `Join` and `Insert` in the frame it is made.
+    /// An empty timeline, to be filled with `Append` and `Join` in the frame it is made.
     static Tween Sequence(Owner target);
     /// A call in real time that still comes when its owner is hidden, but not when it is gone. `KillAll` spares it.
     static Tween DelayedCall(Owner owner, float seconds, Action call);
@@ -49,18 +49,9 @@ public:
     Tween Delay(float seconds) const;
     /// The number of runs in all, or `Forever`.
     Tween Loops(int count, Loop loop = Loop::Restart) const;
-    /// Jumps to the given value now and runs from there to the present one.
-    Tween From() const;
-    /// The given value is an offset from the start value.
-    Tween Relative() const;
     /// Writes whole numbers only.
     Tween Snap() const;
-    /// Ignores the time scale.
-    Tween RealTime() const;
-    /// Stays after its end, so that it can be restarted.
-    Tween KeepAlive() const;
 
-    Tween OnStart(Owner owner, Action call) const;
     Tween OnUpdate(Owner owner, Action call) const;
     /// After each run of a loop.
     Tween OnStep(Owner owner, Action call) const;
@@ -70,22 +61,16 @@ public:
     Tween Append(Tween tween) const;
     /// Starts together with the tween appended last.
     Tween Join(Tween tween) const;
-    Tween Insert(float at, Tween tween) const;
     Tween AppendInterval(float seconds) const;
     /// The call is dropped with the sequence's target.
     Tween AppendCallback(Action call) const;
-    Tween InsertCallback(float at, Action call) const;
 
     void Pause() const;
     void Play() const;
-    /// Goes back to the start value and pauses.
-    void Rewind() const;
-    void Restart() const;
     /// With `complete` it first jumps to its end and runs the completion callback; an endless loop just stops.
     void Kill(bool complete = false) const;
     /// Not yet ended or killed.
     bool IsActive() const { return static_cast<bool>(state); }
-    bool IsPlaying() const;
 
     /// Advances all tweens in creation order. Called by the world.
     static void UpdateAll();

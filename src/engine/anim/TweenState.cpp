@@ -32,12 +32,8 @@ void TweenState::AdvanceTo(double time) {
     if (finished || !IsLive()) return;
     elapsed = time;
     if (time + Tolerance < delay) return;
-    if (!std::exchange(started, true)) {
-        Call(onStart);
-        if (!IsLive()) return;
-        Begin();
-    }
-    // Any callback may kill, rewind or restart this tween.
+    if (!std::exchange(started, true)) Begin();
+    // Any callback may kill this tween or jump it to its end.
     const auto interrupted = [&] { return !IsLive() || finished || elapsed != time; };
     const int runs = RunsDoneAt(time);
     while (runsDone < runs) {
@@ -72,21 +68,9 @@ float TweenState::Eased(float progress) const {
     return curve ? curve->Evaluate(progress * curve->Duration()) : Evaluate(ease, progress);
 }
 
-void ValueTween::Begin() {
-    if (from) return;
-    from = get();
-    if (relative) to = *from + to;
-}
-
-void ValueTween::Reverse() {
-    Begin();
-    std::swap(*from, to);
-    set(*from);
-}
-
 void ValueTween::Show(float progress) {
     const float share = Eased(progress);
-    Color value = share == 1.0f ? to : Lerp(*from, to, share);
+    Color value = share == 1.0f ? to : Lerp(from, to, share);
     if (snap) value = {std::nearbyint(value.r), std::nearbyint(value.g), std::nearbyint(value.b), value.a};
     set(value);
 }

@@ -27,9 +27,11 @@ public:
     Loop loop = Loop::Restart;
     engine::Ease ease = engine::Ease::OutQuad;
     std::optional<Curve> curve;
-    Action onStart, onUpdate, onStep, onComplete;
+    Action onUpdate, onStep, onComplete;
     double elapsed = 0.0;
-    bool paused = false, finished = false, realTime = false, keepAlive = false, sparedByKillAll = false;
+    bool paused = false, realTime = false, sparedByKillAll = false;
+    /// Set for the items of a sequence, which may play them again.
+    bool keepAlive = false;
 
 protected:
     /// Reads the start value.
@@ -45,25 +47,24 @@ private:
     float ProgressAt(double time, int run) const;
     void Call(const Action& callback) const;
 
-    bool started = false;
+    bool started = false, finished = false;
     int runsDone = 0;
 };
 
 class ValueTween final : public TweenState {
 public:
     using TweenState::TweenState;
-    void Reverse();
 
     std::function<Color()> get;
     std::function<void(Color)> set;
     Color to;
-    bool relative = false, snap = false;
+    bool snap = false;
 
 private:
-    void Begin() override;
+    void Begin() override { from = get(); }
     void Show(float progress) override;
 
-    std::optional<Color> from;
+    Color from;
 };
 
 class ShakeTween final : public TweenState {

@@ -19,7 +19,6 @@ public:
     void Pause();
     /// Stops it and returns to the rest pose.
     void Kill();
-    bool IsPlaying() const { return tween.IsPlaying(); }
 
     void OnBound() override;
     void OnEnable() override;

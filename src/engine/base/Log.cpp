@@ -13,6 +13,7 @@ namespace {
 struct LogState {
     std::map<int, Log::Listener> listeners;
     int lastToken = 0;
+    std::vector<std::function<std::string()>> scopes;
     bool writing = false;
     std::set<std::string> everMissing;
     std::vector<std::string> newlyMissing;
@@ -20,9 +21,19 @@ struct LogState {
 
 }  // namespace
 
-void Log::Write(LogKind kind, const std::string& text, const std::string& trace) {
+Log::Scope::Scope(std::function<std::string()> describe) {
+    Slot<LogState>().scopes.push_back(std::move(describe));
+}
+
+Log::Scope::~Scope() {
+    Slot<LogState>().scopes.pop_back();
+}
+
+void Log::Write(LogKind kind, const std::string& text) {
     auto& state = Slot<LogState>();
     if (state.writing) return;
+    std::string trace;
+    for (auto scope = state.scopes.rbegin(); scope != state.scopes.rend(); ++scope) trace += (*scope)() + "\n";
     state.writing = true;
     const auto snapshot = state.listeners;
     for (const auto& [token, listener] : snapshot) {

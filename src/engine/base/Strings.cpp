@@ -121,10 +121,6 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
-    return ParseNumber<double>(text);
-}
-
 int ToInt(std::string_view text) {
     return RequireNumber<int>(text);
 }
@@ -144,10 +140,6 @@ std::string ToText(float value) {
 
 std::string ToText(double value) {
     return fmt::format("{:.15G}", value + 0.0);
-}
-
-std::string ToFixed(double value, int decimals) {
-    return fmt::format("{:.{}f}", value, decimals);
 }
 
 std::string FormatList(std::string_view pattern, const std::vector<std::string>& arguments) {

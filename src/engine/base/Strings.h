@@ -30,7 +30,6 @@ inline bool Contains(std::string_view text, std::string_view part) {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 /// As the `Parse` functions, for texts that must be numbers: these throw `std::invalid_argument`.
 int ToInt(std::string_view text);
@@ -43,7 +42,6 @@ std::vector<int> SplitInts(std::string_view text, char separator);
 std::string ToText(float value);
 /// Up to 15 significant digits.
 std::string ToText(double value);
-std::string ToFixed(double value, int decimals);
 inline std::string ToText(std::string_view text) {
     return std::string(text);
 }

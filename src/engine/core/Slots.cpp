@@ -1,5 +1,6 @@
 #include "engine/core/Slots.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -19,14 +20,19 @@ Slots::~Slots() {
 }
 
 std::size_t Slots::NextIndex() {
-    static std::size_t next = 0;
-    return next++;
+    static std::atomic<std::size_t> next = 0;
+    const std::size_t index = next++;
+    if (index >= Capacity) throw std::length_error("There are more kinds of slot than Slots::Capacity");
+    return index;
 }
 
 void* Slots::Create(std::size_t index, void* (*create)(), void (*destroy)(void*)) {
     if (!current) throw std::logic_error("No application is running");
+    // Recursive, because a value's constructor may ask for other slots.
+    static std::recursive_mutex creating;
+    const std::lock_guard lock(creating);
+    if (void* madeMeanwhile = current->values[index]) return madeMeanwhile;
     void* value = create();
-    if (current->values.size() <= index) current->values.resize(index + 1);
     current->values[index] = value;
     current->creationOrder.push_back({index, destroy});
     return value;

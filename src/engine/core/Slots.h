@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -15,19 +16,18 @@ public:
     Slots(const Slots&) = delete;
     Slots& operator=(const Slots&) = delete;
 
-    static bool Exists() { return current != nullptr; }
-
     template <class T>
     static T& Get() {
         static const std::size_t index = NextIndex();
-        if (current && index < current->values.size() && current->values[index]) {
-            return *static_cast<T*>(current->values[index]);
-        }
+        if (void* value = current ? current->values[index].load() : nullptr) return *static_cast<T*>(value);
         return *static_cast<T*>(Create(
             index, []() -> void* { return new T(); }, [](void* value) { delete static_cast<T*>(value); }));
     }
 
 private:
+    /// Fixed, so that a look-up needs no lock.
+    static constexpr std::size_t Capacity = 1024;
+
     struct Entry {
         std::size_t index;
         void (*destroy)(void*);
@@ -38,11 +38,12 @@ private:
 
     static inline Slots* current = nullptr;
     Slots* previous;
-    std::vector<void*> values;
+    std::atomic<void*> values[Capacity] = {};
     std::vector<Entry> creationOrder;
 };
 
-/// The running application's one value of type `T`, made on first use. Main thread only.
+/// The running application's one value of type `T`, made on first use. Any thread may ask for it, but the
+/// value itself is not guarded.
 template <class T>
 T& Slot() {
     return Slots::Get<T>();

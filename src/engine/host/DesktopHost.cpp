@@ -170,7 +170,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
 
 void DesktopHost::HandleButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& mouse = event.button;
-    const bool secondary = mouse.button == SDL_BUTTON_RIGHT && Platform::MultiTouch();
+    const bool secondary = mouse.button == SDL_BUTTON_RIGHT;
     if (mouse.button != SDL_BUTTON_LEFT && !secondary) return;
     const Vec2 point = renderer->WindowToCanvas(static_cast<float>(mouse.x), static_cast<float>(mouse.y));
     const auto feed = mouse.state == SDL_PRESSED ? Ui::FeedPointerDown : Ui::FeedPointerUp;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// A failed bind or call: no such class or method, or a value of the wrong type.
+/// A failed bind or call: no such class or method, or a value of the wrong type. The error log
+/// tells grave failures by words such as the one that this message starts with.
 struct JavaError : std::runtime_error {
     explicit JavaError(const std::string& reason) : std::runtime_error("AndroidJavaException: " + reason) {}
 };

@@ -22,23 +22,23 @@ void Component::SetEnabled(bool value) {
 void Component::Refresh() {
     if (!created && !finished && node->ActiveInHierarchy()) {
         created = true;
-        Log::Guard([this] { OnCreate(); });
+        RunGuarded("OnCreate", [this] { OnCreate(); });
     }
     const bool wanted = created && !finished && IsRunning();
     if (wanted == running) return;
     running = wanted;
     if (running) {
         SceneGraph::Get().Enlist(*this);
-        Log::Guard([this] { OnEnable(); });
+        RunGuarded("OnEnable", [this] { OnEnable(); });
     } else {
-        Log::Guard([this] { OnDisable(); });
+        RunGuarded("OnDisable", [this] { OnDisable(); });
     }
 }
 
 void Component::Finish() {
     if (std::exchange(finished, true)) return;
     Refresh();
-    if (created) Log::Guard([this] { OnDestroy(); });
+    if (created) RunGuarded("OnDestroy", [this] { OnDestroy(); });
 }
 
 void Component::Remove() {
@@ -63,25 +63,28 @@ Job Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutines() {
-    if (std::exchange(hasTasks, false)) Task::StopAll(this, Task::Kind::Routine);
+    if (std::exchange(hasTasks, false)) Task::StopAll(*this, Task::Kind::Routine);
 }
 
 Job Component::CallLater(float seconds, Action call) {
-    return Task::Call(this, seconds, 0.0f, std::move(call));
-}
-
-Job Component::CallEvery(float firstSeconds, float interval, Action call) {
-    return Task::Call(this, firstSeconds, interval, std::move(call));
+    return Task::Call(*this, seconds, std::move(call));
 }
 
 void Component::CancelCalls() {
-    Task::StopAll(this, Task::Kind::Call);
+    Task::StopAll(*this, Task::Kind::Call);
 }
 
 bool Component::CallHandler(std::string_view method, std::string_view argument) {
     const TypeInfo::Handler* handler = typeInfo->FindHandler(method);
-    if (handler) Log::Guard([&] { handler->call(*this, argument); });
+    if (handler) RunGuarded(method, [&] { handler->call(*this, argument); });
     return handler != nullptr;
+}
+
+void Component::RunGuarded(std::string_view what, const Action& work) const {
+    const Log::Scope scope([this, &what] {
+        return Format("in {0} of {1} on {2}", what, typeInfo->name, node ? node->Path() : "a destroyed node");
+    });
+    Log::Guard(work);
 }
 
 void BoundHandler::Call(const std::string& eventValue) const {

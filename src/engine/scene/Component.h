@@ -26,7 +26,7 @@ public:
     /// Takes this component, not its node, away at the end of the frame.
     void Remove();
     void RemoveNow();
-    bool IsDoomed() const { return doomed || node->IsDoomed(); }
+    bool IsDoomed() const { return doomed || !node || node->IsDoomed(); }
 
     /// Runs the routine at once to its first wait. It stops for good when the node is deactivated, and does not
     /// start on an inactive one.
@@ -35,11 +35,13 @@ public:
 
     /// A delayed call in game time. It goes on while the node is hidden and dies with the component.
     Job CallLater(float seconds, Action call);
-    Job CallEvery(float firstSeconds, float interval, Action call);
     void CancelCalls();
 
     /// Calls a declared handler by name; false when there is none.
     bool CallHandler(std::string_view method, std::string_view argument = {});
+    /// Runs work of this component. What it throws is logged, and the trace of whatever is logged meanwhile names
+    /// `what`, the component and its node.
+    void RunGuarded(std::string_view what, const Action& work) const;
 
     // The steps, called by the engine. One that throws is logged and the frame goes on.
 

@@ -45,7 +45,6 @@ public:
     }
     /// Removes the listeners that code added; the template's stay.
     void Clear() { listeners.clear(); }
-    bool IsEmpty() const { return bound.empty() && listeners.empty(); }
 
     void Invoke(Args... args) const {
         // Copied first: a listener may change the lists or destroy their holder.

@@ -5,7 +5,6 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/SceneGraph.h"
-#include "engine/scene/Task.h"
 #include "engine/scene/Type.h"
 
 namespace engine {
@@ -13,32 +12,32 @@ namespace {
 
 using Nodes = std::vector<std::unique_ptr<Node>>;
 
-Node* Descend(Node& from, std::string_view path);
+Node* Descend(Node& from, std::string_view path, Inactive inactive);
 
 /// Tries every namesake; one that is doomed counts only when no other leads anywhere.
-Node* DescendAmong(const Nodes& nodes, std::string_view path) {
+Node* DescendAmong(const Nodes& nodes, std::string_view path, Inactive inactive) {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     Node* fallback = nullptr;
     for (const auto& node : nodes) {
-        if (node->Name() != name) continue;
-        Node* found = slash == path.npos ? node.get() : Descend(*node, path.substr(slash + 1));
+        if (node->Name() != name || (inactive == Inactive::Skip && !node->ActiveInHierarchy())) continue;
+        Node* found = slash == path.npos ? node.get() : Descend(*node, path.substr(slash + 1), inactive);
         if (found && !found->IsDoomed()) return found;
         if (!fallback) fallback = found;
     }
     return fallback;
 }
 
-Node* Descend(Node& from, std::string_view path) {
+Node* Descend(Node& from, std::string_view path, Inactive inactive) {
     const std::string_view name = path.substr(0, path.find('/'));
-    if (name != "." && name != "..") return path.empty() ? &from : DescendAmong(from.OwnedChildren(), path);
+    if (name != "." && name != "..") return path.empty() ? &from : DescendAmong(from.OwnedChildren(), path, inactive);
     Node* next = name == "." ? &from : from.Parent().Get();
-    return next ? Descend(*next, path.substr(std::min(path.size(), name.size() + 1))) : nullptr;
+    return next ? Descend(*next, path.substr(std::min(path.size(), name.size() + 1)), inactive) : nullptr;
 }
 
 Node* FindActive(const Nodes& nodes, std::string_view path, bool anywhere) {
-    Node* found = DescendAmong(nodes, path);
-    if (found && found->ActiveInHierarchy() && !found->IsDoomed()) return found;
+    Node* found = DescendAmong(nodes, path, Inactive::Skip);
+    if (found && !found->IsDoomed()) return found;
     if (!anywhere) return nullptr;
     for (const auto& node : nodes) {
         if (!node->ActiveSelf()) continue;
@@ -104,10 +103,6 @@ Ref<Node> Node::Clone(Ref<Node> copyParent) const {
 
 void Node::Destroy() {
     if (!std::exchange(doomed, true)) SceneGraph::Get().doomedNodes.emplace_back(this);
-}
-
-void Node::DestroyAfter(float seconds) {
-    Task::Call(this, seconds, 0.0f, [this] { Destroy(); });
 }
 
 void Node::DestroyNow() {
@@ -224,7 +219,7 @@ std::vector<Ref<Node>> Node::Children() const {
 }
 
 Ref<Node> Node::FindChild(std::string_view path) const {
-    return Descend(const_cast<Node&>(*this), path);
+    return Descend(const_cast<Node&>(*this), path, Inactive::Include);
 }
 
 Ref<Node> Node::At(std::string_view path) const {

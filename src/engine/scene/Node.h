@@ -39,7 +39,6 @@ public:
 
     /// Destroys the subtree at the end of the frame.
     void Destroy();
-    void DestroyAfter(float seconds);
     void DestroyNow();
     /// Dooms every child; they still count as children until the end of the frame.
     void DestroyChildren();
@@ -145,7 +144,6 @@ public:
     Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { pivot = value; }
     /// The pivot's offset from the anchors.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vec2 value) { anchoredPosition = value; }
@@ -205,19 +203,14 @@ public:
     Tween TweenAnchoredPosition(Vec2 to, float duration);
     Tween TweenAnchoredPositionX(float to, float duration);
     Tween TweenAnchoredPositionY(float to, float duration);
-    Tween TweenSizeDelta(Vec2 to, float duration);
     Tween TweenScale(Vec3 to, float duration);
     Tween TweenScale(float to, float duration) { return TweenScale(Vec3::All(to), duration); }
-    Tween TweenScaleX(float to, float duration);
-    Tween TweenScaleY(float to, float duration);
     /// Local Euler angles, taken as they are: from 0 to 360 is a full turn.
     Tween TweenRotation(Vec3 degrees, float duration);
     Tween TweenRotationZ(float degrees, float duration);
-    /// Shakes die away and end where they began. `vibrato` is swings a second; `randomness` (0 to 180) makes the
+    /// The shake dies away and ends where it began. `vibrato` is swings a second; `randomness` (0 to 180) makes the
     /// swings uneven.
-    Tween ShakePosition(float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f);
     Tween ShakeRotation(float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f);
-    Tween ShakeScale(float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f);
     /// Kills the tweens of this node (not those of its components) and counts them.
     int KillTweens(bool complete = false) { return Tween::KillAll(this, complete); }
 

@@ -37,12 +37,12 @@ void Job::Stop() const {
     if (task) task->Stop();
 }
 
-Task& Task::Add(Owner owner, Kind kind) {
+Task& Task::Add(Component& owner, Kind kind) {
     return *Tasks().emplace_back(std::make_unique<Task>(owner, kind));
 }
 
 Job Task::Start(Component& owner, Routine routine) {
-    Task& task = Add(&owner, Kind::Routine);
+    Task& task = Add(owner, Kind::Routine);
     const Job job(&task);
     routine.frame.promise().task = &task;
     task.waiting = routine.frame;
@@ -51,17 +51,16 @@ Job Task::Start(Component& owner, Routine routine) {
     return job;
 }
 
-Job Task::Call(Owner owner, float seconds, float interval, Action call) {
+Job Task::Call(Component& owner, float seconds, Action call) {
     Task& task = Add(owner, Kind::Call);
     task.remaining = seconds;
-    task.interval = interval;
     task.call = std::move(call);
     return Job(&task);
 }
 
-void Task::StopAll(Owner owner, Kind kind) {
+void Task::StopAll(const Component& owner, Kind kind) {
     for (const auto& task : Tasks()) {
-        if (task->owner == owner && task->kind == kind) task->Stop();
+        if (task->owner == &owner && task->kind == kind) task->Stop();
     }
 }
 
@@ -79,25 +78,25 @@ void Task::Sweep() {
 void Task::Suspend(std::coroutine_handle<> frame, const Wait& wait) {
     waiting = frame;
     remaining = wait.seconds;
-    realTime = wait.real;
     sinceFrame = Time::FrameCount();
 }
 
 void Task::Update() {
     if (sinceFrame == Time::FrameCount()) return;
-    remaining -= realTime ? Time::UnscaledDelta() : Time::Delta();
+    remaining -= Time::Delta();
     if (remaining > Tolerance) return;
     if (kind == Kind::Routine) return Resume();
-    remaining += interval;
-    if (interval <= 0.0f) Stop();
-    if (call) Log::Guard(call);
+    Stop();
+    if (call) owner->RunGuarded("delayed call", call);
 }
 
 void Task::Resume() {
-    waiting.resume();
-    if (!routine->frame.done()) return;
-    Stop();
-    Log::Guard([this] { routine->await_resume(); });
+    owner->RunGuarded("routine", [this] {
+        waiting.resume();
+        if (!routine->frame.done()) return;
+        Stop();
+        routine->await_resume();
+    });
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 struct Task;
 
-/// A coroutine that waits with `co_await NextFrame()`, `Seconds(s)`, `RealSeconds(s)`, `Until(condition)` or another
+/// A coroutine that waits with `co_await NextFrame()`, `Seconds(s)`, `Until(condition)` or another
 /// routine. It does nothing until it is awaited or given to `Component::StartRoutine`.
 ///
 /// Write routines as member functions and take parameters by value: references and a lambda's captures do not
@@ -60,24 +60,18 @@ public:
 
 private:
     friend struct Task;
-    friend Wait NextFrame();
     friend Wait Seconds(float);
-    friend Wait RealSeconds(float);
-    Wait(float seconds, bool real) : seconds(seconds), real(real) {}
+    explicit Wait(float seconds) : seconds(seconds) {}
 
     float seconds;
-    bool real;
 };
 
-inline Wait NextFrame() {
-    return {0.0f, true};
-}
 /// Game time: stands still at time scale 0.
 inline Wait Seconds(float seconds) {
-    return {seconds, false};
+    return Wait(seconds);
 }
-inline Wait RealSeconds(float seconds) {
-    return {seconds, true};
+inline Wait NextFrame() {
+    return Seconds(0.0f);
 }
 /// Asks once a frame, and does not wait at all if the condition holds already.
 Routine Until(std::function<bool()> condition);

@@ -23,12 +23,12 @@ void SceneGraph::RunFirstFrames() {
         for (const Ref<Component>& component : std::exchange(unstarted, {})) {
             if (!component || !component->running || component->started) continue;
             component->started = true;
-            Log::Guard([&] { component->OnFirstFrame(); });
+            component->RunGuarded("OnFirstFrame", [&] { component->OnFirstFrame(); });
         }
     }
 }
 
-void SceneGraph::Run(bool TypeInfo::*has, void (Component::*step)()) {
+void SceneGraph::Run(std::string_view name, bool TypeInfo::*has, void (Component::*step)()) {
     RunFirstFrames();
     std::erase_if(stepping, [](const Ref<Component>& component) {
         if (component) component->listed = component->running;
@@ -38,16 +38,16 @@ void SceneGraph::Run(bool TypeInfo::*has, void (Component::*step)()) {
     for (std::size_t i = 0, count = stepping.size(); i < count; ++i) {
         Component* component = stepping[i].Get();
         if (!component || !component->running || !component->started || !(component->GetType().*has)) continue;
-        Log::Guard([&] { (component->*step)(); });
+        component->RunGuarded(name, [&] { (component->*step)(); });
     }
 }
 
-void SceneGraph::Broadcast(const std::function<void(Component&)>& call) {
+void SceneGraph::Broadcast(std::string_view name, const std::function<void(Component&)>& call) {
     std::vector<Ref<Component>> all;
     for (const auto& root : roots) root->CollectComponents(all);
     for (const Ref<Component>& component : all) {
         if (component && component->created && component->node->ActiveInHierarchy()) {
-            Log::Guard([&] { call(*component); });
+            component->RunGuarded(name, [&] { call(*component); });
         }
     }
 }

@@ -13,9 +13,9 @@ public:
     void Enlist(Component& component);
     void RunFirstFrames();
     /// Runs one step on the running components whose type has it, in the order they were enabled.
-    void Run(bool TypeInfo::*has, void (Component::*step)());
+    void Run(std::string_view name, bool TypeInfo::*has, void (Component::*step)());
     /// Calls every component that was created and is on an active node.
-    void Broadcast(const std::function<void(Component&)>& call);
+    void Broadcast(std::string_view name, const std::function<void(Component&)>& call);
 
     void DestroyDoomed();
     void DestroyRoots(bool keptToo);

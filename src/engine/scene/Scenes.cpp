@@ -25,7 +25,6 @@ struct SceneState {
     int active = -1;
     std::shared_ptr<SceneLoad> pending;
     std::vector<Assignment> overrides;
-    Event<int> loaded;
 };
 
 void Assign(const Assignment& assignment, Component& component) {
@@ -59,7 +58,6 @@ void Activate(int index) {
     const Ref<Node> scene = TemplateBuilder(path).Build(*Blueprint::Load(path));
     for (const Assignment& assignment : std::exchange(state.overrides, {})) ApplyOverride(assignment, *scene);
     TemplateBuilder::ReleaseChildren(*scene);
-    state.loaded.Invoke(index);
 }
 
 }  // namespace
@@ -77,10 +75,6 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index) {
 
 int Scenes::ActiveIndex() {
     return Slot<SceneState>().active;
-}
-
-Event<int>& Scenes::Loaded() {
-    return Slot<SceneState>().loaded;
 }
 
 void Scenes::Override(std::string_view assignment) {

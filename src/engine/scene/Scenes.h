@@ -3,8 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/Event.h"
-
 namespace engine {
 
 /// A scene load in the background. It goes on when its last handle is dropped.
@@ -32,8 +30,6 @@ public:
     static std::shared_ptr<SceneLoad> LoadInBackground(int index);
     /// -1 before the first load.
     static int ActiveIndex();
-    /// Raised with the index after a scene's creation steps.
-    static Event<int>& Loaded();
 
     /// Sets "Component.field=value" on every such component of the first scene, before its creation steps. The value
     /// is JSON or plain text. Throws `std::invalid_argument` for a bad form, component or field.

@@ -11,32 +11,29 @@ struct Task final : Object {
     enum class Kind { Routine, Call };
 
     static Job Start(Component& owner, Routine routine);
-    /// An `interval` of 0 calls once.
-    static Job Call(Owner owner, float seconds, float interval, Action call);
-    static void StopAll(Owner owner, Kind kind);
+    static Job Call(Component& owner, float seconds, Action call);
+    static void StopAll(const Component& owner, Kind kind);
     /// Resumes what is due, in the order started.
     static void UpdateAll();
     /// Frees stopped tasks; none may be running.
     static void Sweep();
 
-    Task(Owner owner, Kind kind) : owner(owner), kind(kind) {}
+    Task(Component& owner, Kind kind) : owner(&owner), kind(kind) {}
     void Stop() { Expire(); }
     void Suspend(std::coroutine_handle<> frame, const Wait& wait);
 
 private:
-    static Task& Add(Owner owner, Kind kind);
-    bool IsLive() const { return GetHandle().IsAlive() && owner.IsAlive(); }
+    static Task& Add(Component& owner, Kind kind);
+    bool IsLive() const { return GetHandle().IsAlive() && owner; }
     void Update();
     void Resume();
 
-    Owner owner;
+    Ref<Component> owner;
     Kind kind;
     std::optional<Routine> routine;
     std::coroutine_handle<> waiting;
     Action call;
     double remaining = 0.0;
-    float interval = 0.0f;
-    bool realTime = false;
     std::int64_t sinceFrame = Time::FrameCount();
 };
 

@@ -10,11 +10,11 @@ namespace engine {
 void World::Step(float realSeconds) {
     SceneGraph& graph = SceneGraph::Get();
     Time::Advance(realSeconds);
-    graph.Run(&TypeInfo::hasFrame, &Component::OnFrame);
+    graph.Run("OnFrame", &TypeInfo::hasFrame, &Component::OnFrame);
     Tween::UpdateAll();
     Task::UpdateAll();
-    graph.Run(&TypeInfo::hasAnimate, &Component::OnAnimate);
-    graph.Run(&TypeInfo::hasLateFrame, &Component::OnLateFrame);
+    graph.Run("OnAnimate", &TypeInfo::hasAnimate, &Component::OnAnimate);
+    graph.Run("OnLateFrame", &TypeInfo::hasLateFrame, &Component::OnLateFrame);
 }
 
 void World::EndFrame() {
@@ -30,12 +30,12 @@ void World::EndFrame() {
 void World::NotifyFocus(bool focused) {
     SceneGraph& graph = SceneGraph::Get();
     if (std::exchange(graph.focused, focused) == focused) return;
-    graph.Broadcast([&](Component& component) { component.OnFocusChange(focused); });
+    graph.Broadcast("OnFocusChange", [&](Component& component) { component.OnFocusChange(focused); });
 }
 
 void World::Shutdown() {
     SceneGraph& graph = SceneGraph::Get();
-    graph.Broadcast([](Component& component) { component.OnQuit(); });
+    graph.Broadcast("OnQuit", [](Component& component) { component.OnQuit(); });
     // A last step may ask for a singleton, and so make a new root. Whatever is left after that goes without steps.
     graph.DestroyRoots(true);
     graph.DestroyRoots(true);

@@ -20,11 +20,6 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.MainField("alpha", &CanvasGroup::alpha).Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
-Tween CanvasGroup::TweenAlpha(float to, float duration) {
-    return Tween::To(
-        this, [this] { return alpha; }, [this](float value) { alpha = value; }, to, duration);
-}
-
 void Model::Describe(Type<Model>& type) {
     type.Field("floor", &Model::floor);
 }

@@ -21,9 +21,6 @@ class CanvasGroup : public Component {
 public:
     static void Describe(Type<CanvasGroup>& type);
 
-    Tween TweenAlpha(float to, float duration);
-    int KillTweens(bool complete = false) { return Tween::KillAll(this, complete); }
-
     float alpha = 1;
     bool blocksRaycasts = true;
 };

@@ -26,12 +26,11 @@ struct Touch {
 };
 
 /// This frame's input. Keys go by name, in any case: "W", "1", "Space", "Escape" (the back key).
-/// The mouse is touch 0; both of its buttons held count as two touches.
+/// The mouse is touch 0; both of its buttons held count as two touches while `Platform::MultiTouch` is on.
 namespace Input {
 
 /// True for the one frame in which the key went down.
 bool KeyDown(std::string_view name);
-bool KeyHeld(std::string_view name);
 /// True for the one frame in which the back key went down.
 bool BackKeyDown();
 /// For as long as `owner` lives, the back key calls `onBack` and nothing else sees it. The latest capture comes first.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Ui.h"
@@ -17,7 +16,8 @@ void Tell(const Ref<Node>& node, void (Handler::*method)(Parameter), const Argum
     if (!node) return;
     for (const Ref<Component>& component : node->GetAll<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component.Get());
-        if (handler && component->IsRunning()) Log::Guard([&] { (handler->*method)(argument); });
+        if (handler && component->IsRunning())
+            component->RunGuarded("pointer event", [&] { (handler->*method)(argument); });
     }
 }
 

@@ -23,11 +23,6 @@ void Slider::SetValue(float to) {
     if (changed) onValueChanged.Invoke(to);
 }
 
-Tween Slider::TweenValue(float to, float duration) {
-    return Tween::To(
-        this, [this] { return value; }, [this](float next) { SetValue(next); }, to, duration);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     OnDrag(event);

@@ -16,7 +16,6 @@ public:
     float Value() const { return value; }
     /// Clamps to the range, and raises `onValueChanged` when the value changes.
     void SetValue(float to);
-    Tween TweenValue(float to, float duration);
 
     void OnCreate() override { ShowValue(); }
     void OnPointerDown(const PointerEvent& event) override;

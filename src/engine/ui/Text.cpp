@@ -74,14 +74,6 @@ const TextLayout& Text::Layout() {
     return layout;
 }
 
-float Text::PreferredWidth() const {
-    return FullSizeExtent(text, style, 0).x;
-}
-
-float Text::PreferredHeight() const {
-    return FullSizeExtent(text, style, node->Size().x).y;
-}
-
 void Text::Draw(Painter& painter) {
     const TextLayout& set = Layout();
     const Color rim = outlineColor.WithAlpha(outlineColor.a * color.a);

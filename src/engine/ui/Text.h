@@ -18,9 +18,6 @@ public:
 
     /// The text as it is set now, in the node's frame. Made again only when text, style or rectangle changed.
     const TextLayout& Layout();
-    /// The size at full letter size: on one line, and wrapped at the node's width.
-    float PreferredWidth() const;
-    float PreferredHeight() const;
 
     /// Called whenever the text changes. An override must call this.
     virtual void SetVerticesDirty();

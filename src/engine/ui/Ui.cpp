@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Slots.h"
+#include "engine/host/Platform.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
@@ -78,6 +79,7 @@ void FeedPointerMove(Vec2 point) {
 }
 
 void FeedPointerDown(Vec2 point, PointerButton button) {
+    if (button == PointerButton::Secondary && !Platform::MultiTouch()) return;
     Queue([point, button] {
         Current().position = point;
         Current().Of(button).wentDown = true;
@@ -168,10 +170,6 @@ namespace Input {
 
 bool KeyDown(std::string_view name) {
     return Current().keysDown.contains(KeyName(name));
-}
-
-bool KeyHeld(std::string_view name) {
-    return Current().keysHeld.contains(KeyName(name));
 }
 
 void CaptureBackKey(Owner owner, Action onBack) {

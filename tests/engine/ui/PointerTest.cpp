@@ -161,6 +161,12 @@ TEST_F(PointerTest, KeysAreEdgesAndMouseButtonsAreTouches) {
     Ui::FeedPointerDown({0, 0}, PointerButton::Secondary);
     Step(5);
     EXPECT_EQ(Input::TouchCount(), 2);
+
+    Platform::SetMultiTouch(false);
+    Ui::FeedPointerUp({0, 0}, PointerButton::Secondary);
+    Ui::FeedPointerDown({0, 0}, PointerButton::Secondary);
+    Step(2);
+    EXPECT_EQ(Input::TouchCount(), 1);
 }
 
 TEST_F(PointerTest, AnImmediateButtonKeepsItsClickFromTheScene) {
