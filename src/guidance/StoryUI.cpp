@@ -65,7 +65,7 @@ void StoryUI::ShowLine(int storyId) {
     rightParent->SetActive(right);
     rightKuanObj->SetActive(right);
     (right ? leftRichTxt : rightRichTxt)->SetText(line.describe);
-    if (const auto entrance = (right ? rightKuanObj : leftKuanObj)->Get<engine::Tweener>()) entrance->Restart();
+    engine::Tweener::RestartOn(right ? rightKuanObj : leftKuanObj);
     portrait.Show(line.iconName, right ? rightParent : leftParent);
 
     CancelCalls();

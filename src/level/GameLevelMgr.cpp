@@ -9,6 +9,7 @@
 #include "data/queries/DataManagerFood.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataFood.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "level/GameConstData.h"
@@ -25,10 +26,6 @@ constexpr int SpecialFoodIds[] = {9006, 9007};
 
 int Count(const std::vector<int>& dishes, int foodId) {
     return static_cast<int>(std::ranges::count(dishes, foodId));
-}
-
-void RemoveFirst(std::vector<int>& dishes, int foodId) {
-    if (const auto found = std::ranges::find(dishes, foodId); found != dishes.end()) dishes.erase(found);
 }
 
 /// The chances in a list of size_percent entries.
@@ -234,7 +231,7 @@ int GameLevelMgr::DrawEndlessSize(int npcCnt) const {
 void GameLevelMgr::DelectNpcLeaveFoodList(const Order& fodList) {
     ++groupNum;
     if (curFoodNum >= groupNum) return;
-    for (const int dish : fodList) RemoveFirst(alreadyEatList, dish);
+    for (const int dish : fodList) engine::RemoveFirst(alreadyEatList, dish);
 }
 
 void GameLevelMgr::GetIsExistFoodGuide() {
@@ -253,7 +250,7 @@ std::vector<int> GameLevelMgr::GetLibCount() const {
 
 std::vector<int> GameLevelMgr::DeleteSpecialFoodId() const {
     std::vector<int> dishes = GetFoodLib();
-    for (const int special : SpecialFoodIds) RemoveFirst(dishes, special);
+    for (const int special : SpecialFoodIds) engine::RemoveFirst(dishes, special);
     return dishes;
 }
 

@@ -36,10 +36,6 @@ float Share(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
 }
 
-void Bounce(const Ref<Node>& node) {
-    if (const Ref<engine::Tweener> tweener = node->Get<engine::Tweener>()) tweener->Restart();
-}
-
 }  // namespace
 
 void GameUI::InitTopInfo() {
@@ -124,7 +120,7 @@ void GameUI::FlushTopTargetNum(int curNum) {
         targetSld->KillTweens();
         targetSld->TweenFill(Share(curNum, starTargetNum), 0.5f);
     }
-    Bounce(targetImg->node);
+    engine::Tweener::RestartOn(targetImg->node);
 
     for (std::size_t i = 0; i < starImgList.size(); ++i) {
         const Ref<Node> lit = starImgList[i]->node->FindChild("Lit");
@@ -161,7 +157,7 @@ void GameUI::FlushPlayerDoubleHit(int hitNum) {
     hitTxt->node->SetActive(combo > 1);
     if (combo <= 1) return;
     LoadSpriteManager::LoadSpriteByName(combImg, "comb" + ToText(combo - 1), true);
-    Bounce(combImg->node);
+    engine::Tweener::RestartOn(combImg->node);
 }
 
 void GameUI::PlayWelcomeAudio() {

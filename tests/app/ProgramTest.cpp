@@ -79,7 +79,7 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
         engine::Store::Flush();
         Step();
     }
-    EXPECT_EQ(TextAt("ServicePage/Title"), "Not Saved");
+    EXPECT_EQ(TextAt("ServicePage/Title"), "Not saved");
     EXPECT_EQ(Screens().size(), screensBefore + 1);
 }
 

@@ -44,6 +44,8 @@ protected:
         options.seed = firstMark;
         drive::Script script(*this);
         for (int mark = firstMark; script.Run("monkey 1", "child"); ++mark) {
+            // The same seed would give the same action every time.
+            ++options.seed;
             Store::SetInt("mark" + std::to_string(mark), mark);
             if (!Store::Flush() || write(report, ".", 1) != 1) break;
         }
@@ -102,6 +104,7 @@ TEST_P(GarbageTest, InAnyOneSavedValueTheGameStillStarts) {
     Drive("campaign 7\nmonkey 400");
     Stop();
     const Save sound = ReadSave();
+    ASSERT_FALSE(sound.empty());
     // All but the raw bytes are scrambled like a real value, so that they get as far as whoever parses it.
     const std::string garbage = GetParam()[0] == '\xff' ? GetParam() : MD5Code::Encode(GetParam());
     for (const auto& [key, value] : sound) {

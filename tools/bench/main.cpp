@@ -180,6 +180,7 @@ void FirstOpenings(benchmark::State& state) {
     for (auto _ : state) {
         double worst = 0;
         for (const auto& [button, goBack] : tour) {
+            const auto before = game.Screens();
             const engine::Vec2 point = engine::Ui::CentreOf(*game.At(button));
             engine::Ui::FeedPointerDown(point);
             engine::Ui::FeedPointerUp(point);
@@ -189,6 +190,7 @@ void FirstOpenings(benchmark::State& state) {
                 if (!game.IsShown("LoadingUI")) longest = std::max(longest, milliseconds);
             }
             game.Wait(10);
+            if (game.Screens() == before) throw drive::Failure(engine::Format("{0} opens nothing", button));
             state.counters[game.Screens().back()->Name() + "_ms"] = longest;
             worst = std::max(worst, longest);
             if (goBack) game.Run("back\nwait 1");

@@ -58,6 +58,10 @@ void Tweener::Restart() {
     tween.Ease(ease).Delay(delay).Loops(loops, loop).OnComplete(this, [this] { onComplete.Invoke(); });
 }
 
+void Tweener::RestartOn(const Ref<Node>& node) {
+    if (const Ref<Tweener> tweener = node ? node->Get<Tweener>() : nullptr) tweener->Restart();
+}
+
 void Tweener::Pause() {
     tween.Pause();
 }

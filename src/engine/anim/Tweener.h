@@ -16,6 +16,8 @@ public:
     /// Starts it, or lets a paused one go on.
     void Play();
     void Restart();
+    /// Restarts the tweener of `node`, if there is such a node and it carries one.
+    static void RestartOn(const Ref<Node>& node);
     void Pause();
     /// Stops it and returns to the rest pose.
     void Kill();

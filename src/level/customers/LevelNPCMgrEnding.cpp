@@ -30,10 +30,6 @@ namespace {
 constexpr float CoinDelay = 0.5f;
 constexpr float HandOffDelay = 2.4f;
 
-void SendPageLog(const char* from, const char* to, const std::string& mark = {}) {
-    USDKUtils::ULogSender::SendPageLog(false, from, to, mark);
-}
-
 }  // namespace
 
 LevelNPCMgr::Counter LevelNPCMgr::LostCounter() const {
@@ -143,13 +139,13 @@ void LevelNPCMgr::ShowWin() {
         LevelActivityWinUI::Show(*levelMgr->UData());
     } else {
         WinUI::Show(*levelMgr, GetFinishNum(), true, *this);
-        SendPageLog("游戏界面", "赢的界面");
+        USDKUtils::ULogSender::SendPageLog(false, "游戏界面", "赢的界面");
     }
 }
 
 void LevelNPCMgr::ShowEndlessResult() {
     EndlessAccount::Show(*levelMgr, *this);
-    SendPageLog("游戏界面", "无尽关卡结算界面", engine::ToText(goldNum));
+    USDKUtils::ULogSender::SendPageLog(false, "游戏界面", "无尽关卡结算界面", engine::ToText(goldNum));
 }
 
 void LevelNPCMgr::OnFailUIClose() {
@@ -161,7 +157,7 @@ void LevelNPCMgr::OnFailUIClose() {
     }
     UseItemUI::Show(failType, engine::Owned(this, [this] { OnCancleClick(); }),
                     engine::Owned(this, [this](EndItemType itemType) { OnUseItemClick(itemType); }), *levelMgr);
-    SendPageLog("游戏界面", "道具使用界面");
+    USDKUtils::ULogSender::SendPageLog(false, "游戏界面", "道具使用界面");
 }
 
 void LevelNPCMgr::OnCancleClick() {
@@ -170,7 +166,7 @@ void LevelNPCMgr::OnCancleClick() {
         LevelActivityFailUI::Show(*levelMgr->UData());
     } else {
         WinUI::Show(*levelMgr, GetFinishNum(), false, *this);
-        SendPageLog("道具使用界面", "输的界面");
+        USDKUtils::ULogSender::SendPageLog(false, "道具使用界面", "输的界面");
     }
 }
 

@@ -29,10 +29,6 @@ struct BurnLesson {
     int ripeTimes = 0;
 };
 
-void Shake(Ref<Node> node) {
-    if (const auto tweener = node->Get<engine::Tweener>()) tweener->Restart();
-}
-
 }  // namespace
 
 int& StuffItemBase::ripeTimes() {
@@ -83,7 +79,7 @@ void StuffItemBase::OnTap(Ref<Node> btnParent, Ref<Node> button, int ind) {
 bool StuffItemBase::HandOn(Ref<Node> btnParent, Ref<Node> button, int ind) {
     StuffBindVO* receiver = nullptr;
     if (!stuffMgr->StuffClick(*bindVO, ind, button, receiver, false)) {
-        Shake(btnParent);
+        engine::Tweener::RestartOn(btnParent);
         SetLinkageLogic();
         return false;
     }
@@ -97,7 +93,8 @@ bool StuffItemBase::HandOn(Ref<Node> btnParent, Ref<Node> button, int ind) {
 void StuffItemBase::SetLinkageLogic() {
     if (bindVO->modelType != StuffModelType::单品多个) return;
     const UDataStuff* feeder = StuffDataManager::Instance().FindCurStuffLastStuff(bindVO->stuffId);
-    if (const StuffBindVO* station = feeder ? stuffMgr->FindStuff(feeder->id) : nullptr) Shake(station->trans);
+    if (const StuffBindVO* station = feeder ? stuffMgr->FindStuff(feeder->id) : nullptr)
+        engine::Tweener::RestartOn(station->trans);
 }
 
 bool StuffItemBase::PickReadySlot(int& ind) const {

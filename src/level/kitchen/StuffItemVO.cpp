@@ -110,6 +110,5 @@ void StuffItemVO::FinishMaking(int ind) {
 }
 
 void StuffItemVO::SetNumTransAnim(bool) {
-    const Ref<Node> own = GetNumTrans();
-    if (const auto bounce = own ? own->Get<engine::Tweener>() : nullptr) bounce->Restart();
+    engine::Tweener::RestartOn(GetNumTrans());
 }

@@ -24,10 +24,6 @@ namespace {
 /// What the video in the cook's purchase tip pays: 20 diamonds.
 constexpr const char* kFreeDiamonds = "1_20";
 
-void LogJump(const std::string& from, const std::string& to, const std::string& mark) {
-    USDKUtils::ULogSender::SendPageLog(false, from, to, mark);
-}
-
 }  // namespace
 
 void LevelInfoUI::EnterGame() {
@@ -36,7 +32,7 @@ void LevelInfoUI::EnterGame() {
 
 bool LevelInfoUI::CheckPower() {
     if (EntryRules::HasPowerFor(*levelData)) return true;
-    if (EntryRules::OfferPower()) LogJump(LevelInfoBase::Page, "购买界面", "买体力");
+    if (EntryRules::OfferPower()) USDKUtils::ULogSender::SendPageLog(false, LevelInfoBase::Page, "购买界面", "买体力");
     return false;
 }
 
@@ -50,7 +46,7 @@ bool LevelInfoUI::CheckRole() {
     BuyTipsUI::Show(LocalizationManager::GetLocalizationText("rolebuytips", roleDt->name, price->priceInDiamond),
                     EnumManager::TipUIType::免费钻石, engine::Owned(this, [this] { OnBuyRoleClick(); }),
                     engine::Owned(this, [this] { FreeDiaVideoCall(); }));
-    LogJump(LevelInfoBase::Page, EntryRules::TipPage, "买角色" + roleDt->name);
+    USDKUtils::ULogSender::SendPageLog(false, LevelInfoBase::Page, EntryRules::TipPage, "买角色" + roleDt->name);
     return false;
 }
 
@@ -87,18 +83,18 @@ void LevelInfoUI::OfferSkillUse() {
 }
 
 void LevelInfoUI::OnSkillTimesBuy() {
-    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "钻石购买进入");
+    USDKUtils::ULogSender::SendPageLog(false, EntryRules::TipPage, LevelInfoBase::Page, "钻石购买进入");
     if (!skillDt) return OnCancleClick();
     EntryRules::BuySkillUse(*skillDt, BuyPageId::LevelInfoUI, engine::Owned(this, [this] { PlayPowerAnim(); }));
 }
 
 void LevelInfoUI::OnWatchVideo() {
-    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "看视频回调进入");
+    USDKUtils::ULogSender::SendPageLog(false, EntryRules::TipPage, LevelInfoBase::Page, "看视频回调进入");
     PlayPowerAnim();
 }
 
 void LevelInfoUI::OnCancleClick() {
-    LogJump(EntryRules::TipPage, LevelInfoBase::Page, "取消回调进入");
+    USDKUtils::ULogSender::SendPageLog(false, EntryRules::TipPage, LevelInfoBase::Page, "取消回调进入");
     EnterWithoutSkill();
 }
 
@@ -125,5 +121,5 @@ void LevelInfoUI::LoadGame() {
     if (LevelInfoManager::Instance().GetEnterPath()) UPanelManager::Instance()->HidePanel("ChapterUI", false);
     USoundManager::Play("点击关卡详情开始游戏按钮的音效");
     LoadingUI::LoadGame();
-    LogJump(LevelInfoBase::Page, "游戏界面", "");
+    USDKUtils::ULogSender::SendPageLog(false, LevelInfoBase::Page, "游戏界面", "");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Lists.h"
 #include "platform/ads/AdHelper.h"
 #include "platform/ads/Handler.h"
 #include "platform/ads/LoaderManager.h"
@@ -15,14 +16,6 @@ std::string FailKey(const AdDetail& detail) {
     return detail.mAdPlat + "_" + detail.mAdUnitID;
 }
 
-/// A unit that failed twice within the pause is listed twice, and each entry has its own timer.
-bool RemoveOne(AdUnits& units, const AdUnit& unit) {
-    const auto found = std::ranges::find(units, unit);
-    if (found == units.end()) return false;
-    units.erase(found);
-    return true;
-}
-
 }  // namespace
 
 void ILoader::addReady(AdType poolType, const AdUnit& detail) {
@@ -33,7 +26,7 @@ void ILoader::addReady(AdType poolType, const AdUnit& detail) {
 }
 
 bool ILoader::RemoveReady(AdType poolType, const AdUnit& detail) {
-    RemoveOne(Readys[poolType], detail);
+    engine::RemoveFirst(Readys[poolType], detail);
     return !Readys[poolType].empty();
 }
 
@@ -43,14 +36,14 @@ void ILoader::AddLoading(AdType poolType, const AdUnit& detail) {
 
 void ILoader::loadResult(bool result, AdType poolType, const AdUnit& detail) {
     if (!detail) return;
-    RemoveOne(Loadings[poolType], detail);
+    engine::RemoveFirst(Loadings[poolType], detail);
     const std::string key = FailKey(*detail);
     const std::string poolName = AdTypeName(poolType);
     const std::string typeName = AdTypeName(detail->mAdUnitType);
     if (result) {
         LoadFailTimesMap.erase(key);
         LoaderManager::notifyLog("{0}, 加载成功[{1}, {2}]， 清除失败次数", key, poolName, typeName);
-        RemoveOne(Fails[poolType], detail);
+        engine::RemoveFirst(Fails[poolType], detail);
         return;
     }
     const int failures = ++LoadFailTimesMap[key];
@@ -60,7 +53,7 @@ void ILoader::loadResult(bool result, AdType poolType, const AdUnit& detail) {
 }
 
 void ILoader::EndPause(AdType poolType, const AdUnit& detail) {
-    if (!RemoveOne(Fails[poolType], detail)) return;
+    if (!engine::RemoveFirst(Fails[poolType], detail)) return;
     LoaderManager::notifyLog("[{0}, {1}]失败30s, 被移除失败列表", AdTypeName(detail->mAdUnitType), detail->mAdUnitID);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Lists.h"
 #include "engine/core/Slots.h"
 
 ULogPageManager& ULogPageManager::Instance() {
@@ -16,6 +17,6 @@ void ULogPageManager::Add(int pageId) {
 
 void ULogPageManager::Remove(int pageId) {
     const std::lock_guard lock(pagesLock);
-    if (const auto found = std::ranges::find(pages, pageId); found != pages.end()) pages.erase(found);
+    engine::RemoveFirst(pages, pageId);
     curTopPage = pages.empty() ? 0 : pages.back();
 }

@@ -17,6 +17,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
+#include "framework/UDataManager.h"
 
 using namespace engine;
 
@@ -53,6 +54,7 @@ public:
             if (const auto problems = game.TakeProblems(); !problems.empty()) throw Failure(Join(problems, "; "));
             game.Wait(kSecondsPerLook);
         }
+        if (std::ssize(done) < levelLimit) CheckNoneLeftOut();
         game.Print(Format("campaign: {0} levels done in {1} plays", done.size(), playCount));
     }
 
@@ -63,6 +65,15 @@ private:
     void AwaitBoot() {
         const auto booted = [&] { return !game.Screens().empty() && !game.IsShown("LoadingGameUI"); };
         if (!game.WaitUntil(booted)) throw Failure("the game does not finish loading");
+    }
+
+    /// The goals follow the chapters, so a level that they do not lead to would go unnoticed.
+    void CheckNoneLeftOut() const {
+        for (const UDataLevel* level : UDataManager::Find<UDataLevel>()) {
+            if (level->chapter != kActivity && !done.contains(level->level)) {
+                throw Failure(Format("level {0} was never reached", level->level));
+            }
+        }
     }
 
     /// Null when everything is done.

@@ -1,5 +1,6 @@
 // The driver's `monkey`: a careless player, who must not be able to break anything or get stuck.
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -19,6 +20,7 @@ namespace {
 /// This many actions without a change of screens, or without coming by the map or the title, count as stuck.
 constexpr int kPatienceOnOneScreen = 600;
 constexpr int kPatienceAwayFromHome = 2500;
+constexpr int kLatestBreak = 100;
 constexpr int kLongestBreakSeconds = 2 * 24 * 3600;
 
 class Monkey {
@@ -99,7 +101,10 @@ private:
         if (game.IsShown("GameUI") && !game.IsShown("LoadingUI")) PlayFor(game, static_cast<float>(Below(120)));
     }
 
-    void TakeABreak() { game.Restart(Below(kLongestBreakSeconds)); }
+    /// Not after a long time away from home or on one screen: the restart would free a monkey that is stuck.
+    void TakeABreak() {
+        if (action - std::min(lastHome, lastChange) < kLatestBreak) game.Restart(Below(kLongestBreakSeconds));
+    }
 
     void Inspect() {
         std::vector<std::string> names;
