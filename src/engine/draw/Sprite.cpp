@@ -1,11 +1,13 @@
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Type.h"
@@ -77,6 +79,18 @@ Sprite Sprite::FromSvg(std::string name, std::string svg) {
 
 void Sprite::ReleaseUnused() {
     std::erase_if(Slot<Library>().loaded, [](const auto& entry) { return entry.second.data.use_count() <= 1; });
+}
+
+std::string Sprite::Strip(float scale, int width, int top, int rows) const {
+    const std::string_view svg = Svg();
+    std::vector<float> box = RootNumbers(svg, "viewBox");
+    if (box.size() != 4 || box[2] <= 0) box = {0, 0, Size().x, Size().y};
+    const float zoom = scale * Size().x / box[2];
+    const std::size_t start = svg.find('>', svg.find("<svg")) + 1;
+    const std::size_t end = std::max(start, std::min(svg.rfind("</svg>"), svg.size()));
+    return Format(R"svg(<svg width="{0}" height="{1}"><g transform="translate({2} {3}) scale({4})">{5}</g></svg>)svg",
+                  width, rows, -box[0] * zoom, -box[1] * zoom - static_cast<float>(top), zoom,
+                  svg.substr(start, end - start));
 }
 
 bool Sprite::IsSliced() const {

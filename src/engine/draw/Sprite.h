@@ -43,6 +43,10 @@ public:
     /// The same text, at the same address, for every handle of one picture.
     const std::string& Svg() const { return Get().svg; }
 
+    /// An SVG of its own that shows `rows` pixel rows of the picture, drawn `scale` times its size, from row `top`
+    /// down.
+    std::string Strip(float scale, int width, int top, int rows) const;
+
 private:
     struct Data {
         std::string name;

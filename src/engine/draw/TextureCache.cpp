@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kMaxSide = 4096;
 constexpr std::size_t kSpriteBudget = 256 << 20;
+/// A large picture is rasterised in strips of about this many pixels, which threads share.
+constexpr int kStripPixels = 120000;
+constexpr int kFewestStripRows = 90;
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMaxPages = 16;
 /// Keeps filtering from reading the next glyph.
@@ -34,27 +37,41 @@ const TextureCache::Region& TextureCache::ForSprite(const Sprite& sprite, int st
     entry.sprite = sprite;
     const Vec2 size = sprite.Size();
     const float wanted = std::min(std::exp2(static_cast<float>(step) / 4), kMaxSide / std::max(size.x, size.y));
-    requests.push_back({&entry, {std::ceil(size.x * wanted), std::ceil(size.y * wanted)}, grey, {}});
+    requests.push_back({&entry, grey, Bitmap(CeilToInt(size.x * wanted), CeilToInt(size.y * wanted))});
     return entry.region;
 }
 
-void TextureCache::Request::Rasterise() {
-    bitmap = Bitmap::FromSvg(entry->sprite.Svg(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    bitmap.BleedColors();
-    if (grey) bitmap.MakeGrey();
+float TextureCache::Request::Scale() const {
+    const Vec2 size = entry->sprite.Size();
+    return std::min(static_cast<float>(bitmap.width) / size.x, static_cast<float>(bitmap.height) / size.y);
+}
+
+void TextureCache::Request::Rasterise(int top, int rows) {
+    Bitmap strip = Bitmap::FromSvg(entry->sprite.Strip(Scale(), bitmap.width, top, rows), bitmap.width, rows);
+    if (strip.width != bitmap.width || strip.height != rows) return;
+    strip.BleedColors();
+    if (grey) strip.MakeGrey();
+    std::ranges::copy(strip.pixels, &bitmap.At(0, top));
 }
 
 void TextureCache::MakeRequested() {
+    struct Job {
+        Request* request;
+        int top, rows;
+    };
     std::vector<Request> batch = std::exchange(requests, {});
-    // The largest first, so that the threads end at about the same time.
-    std::ranges::sort(batch, std::greater(),
-                      [](const Request& request) { return request.pixels.x * request.pixels.y; });
+    std::vector<Job> jobs;
+    for (Request& request : batch) {
+        const int height = request.bitmap.height,
+                  rows = std::max(kFewestStripRows, kStripPixels / request.bitmap.width);
+        for (int top = 0; top < height; top += rows) jobs.push_back({&request, top, std::min(rows, height - top)});
+    }
     std::atomic_size_t next = 0;
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < batch.size();) batch[index].Rasterise();
+        for (std::size_t i; (i = next++) < jobs.size();) jobs[i].request->Rasterise(jobs[i].top, jobs[i].rows);
     };
     std::vector<std::future<void>> workers;
-    while (workers.size() + 1 < std::min<std::size_t>(batch.size(), std::thread::hardware_concurrency())) {
+    while (workers.size() + 1 < std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency())) {
         workers.push_back(std::async(std::launch::async, work));
     }
     work();
@@ -64,12 +81,10 @@ void TextureCache::MakeRequested() {
 
 void TextureCache::Keep(const Request& request) {
     const Bitmap& bitmap = request.bitmap;
-    if (bitmap.Empty()) return;
     SpriteEntry& entry = *request.entry;
     entry.texture = Upload(bitmap);
     // The picture keeps its proportions, so it may stop short of the bitmap's last row or column.
-    const Vec2 size = entry.sprite.Size();
-    const Vec2 covered = size * std::min(request.pixels.x / size.x, request.pixels.y / size.y);
+    const Vec2 covered = entry.sprite.Size() * request.Scale();
     entry.region = {entry.texture.get(),
                     {0, 0, std::min(1.0f, covered.x / static_cast<float>(bitmap.width)),
                      std::min(1.0f, covered.y / static_cast<float>(bitmap.height))}};

@@ -59,10 +59,11 @@ private:
     };
 
     struct Request {
-        void Rasterise();
+        float Scale() const;
+        /// Fills some rows of `bitmap`; several threads may do so at once.
+        void Rasterise(int top, int rows);
 
         SpriteEntry* entry;
-        Vec2 pixels;
         bool grey;
         Bitmap bitmap;
     };
