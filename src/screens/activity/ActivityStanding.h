@@ -11,9 +11,6 @@ struct ActivityStanding {
     /// Whether losing or leaving costs progress.
     bool FallsBack() const { return afterLoss != progress; }
 
-    /// The depth of the dialogs that end an activity level.
-    static constexpr float DialogDepth = -300.0f;
-
     int levelInd = 0;
     int progress = 0;
     int afterWin = 0;

@@ -11,7 +11,6 @@
 #include "level/kitchen/LevelInfoManager.h"
 #include "platform/SDKManager.h"
 #include "platform/USDKUtils.h"
-#include "screens/activity/ActivityStanding.h"
 #include "screens/activity/LevelActivityProgress.h"
 #include "screens/boot/LoadingUI.h"
 #include "screens/dialogs/PayButtonConfig.h"
@@ -42,16 +41,12 @@ void LevelActivityFailUI::Describe(engine::Type<LevelActivityFailUI>& type) {
         .Handler("OnClickAgainDiamond", &LevelActivityFailUI::OnClickAgainDiamond);
 }
 
-void LevelActivityFailUI::Show(const UDataLevel& levelData) {
-    OpenSelf()->Fill(levelData);
+void LevelActivityFailUI::Show(const UDataLevel& level) {
+    OpenSelf()->Fill(level);
 }
 
 void LevelActivityFailUI::Fill(const UDataLevel& level) {
-    specialBackFunction = [this] { OnClickBack(); };
-    SetDepth(ActivityStanding::DialogDepth);
-    const ActivityStanding standing = ActivityStanding::Of(level);
-    levelData = &level;
-    levelInd = standing.levelInd;
+    const ActivityStanding standing = Begin(level);
     LocalizationManager::SetTextLocalization(titleTxt, "levelName", levelInd + 1);
 
     closeTipTxt->node->SetActive(standing.FallsBack());

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "framework/screen/UPanelBase.h"
+#include "screens/activity/ActivityEndDialog.h"
 
 namespace engine {
 class Text;
 }
 
-class LevelActivityProgress;
 class PayButtonConfig;
 class UDataItem;
-class UDataLevel;
 struct UPayItem;
 
 /// The end of a lost activity level. It moves the progress back to the last checkpoint as it opens, and offers the
 /// same level again for a video or for diamonds.
-class LevelActivityFailUI : public UPanelBase<LevelActivityFailUI> {
+class LevelActivityFailUI : public ActivityEndDialog<LevelActivityFailUI> {
 public:
     static constexpr const char* C_NAME = "LevelActivityFailUI";
     static void Describe(engine::Type<LevelActivityFailUI>& type);
@@ -26,15 +24,12 @@ private:
     void InitReplayButtons();
     void EnterLevel();
 
-    void OnClickBack();
+    void OnClickBack() override;
     void OnClickAgainAd();
     void OnClickAgainDiamond();
 
-    engine::Ref<LevelActivityProgress> activityPro;
     engine::Ref<engine::Text> titleTxt, adBtnTxt, closeTipTxt;
     engine::Ref<PayButtonConfig> diamondPay;
     const UDataItem* diamondAgainItem = nullptr;
     const UPayItem* diamondPayItem = nullptr;
-    const UDataLevel* levelData = nullptr;
-    int levelInd = 0;
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "level/GameUI.h"
-#include "screens/activity/ActivityStanding.h"
 #include "screens/activity/LevelActivityProgress.h"
 #include "screens/boot/LoadingUI.h"
 #include "uikit/LocalizationManager.h"
@@ -18,16 +17,12 @@ void LevelActivityQuitUI::Describe(engine::Type<LevelActivityQuitUI>& type) {
         .Handler("OnClickConfirm", &LevelActivityQuitUI::OnClickConfirm);
 }
 
-void LevelActivityQuitUI::Show(const UDataLevel& levelData) {
-    OpenSelf()->Fill(levelData);
+void LevelActivityQuitUI::Show(const UDataLevel& level) {
+    OpenSelf()->Fill(level);
 }
 
 void LevelActivityQuitUI::Fill(const UDataLevel& level) {
-    specialBackFunction = [this] { OnClickBack(); };
-    SetDepth(ActivityStanding::DialogDepth);
-    const ActivityStanding standing = ActivityStanding::Of(level);
-    levelData = &level;
-    levelInd = standing.levelInd;
+    const ActivityStanding standing = Begin(level);
     startInd = standing.afterLoss;
     hasBack = standing.FallsBack();
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "framework/screen/UPanelBase.h"
+#include "screens/activity/ActivityEndDialog.h"
 
 namespace engine {
 class Text;
 }
 
-class LevelActivityProgress;
-class UDataLevel;
 
 /// Asks before the player leaves an activity level, and shows what it would cost. Only confirming saves anything.
-class LevelActivityQuitUI : public UPanelBase<LevelActivityQuitUI> {
+class LevelActivityQuitUI : public ActivityEndDialog<LevelActivityQuitUI> {
 public:
     static constexpr const char* C_NAME = "LevelActivityQuitUI";
     static void Describe(engine::Type<LevelActivityQuitUI>& type);
@@ -19,13 +17,10 @@ public:
 
 private:
     void Fill(const UDataLevel& level);
-    void OnClickBack();
+    void OnClickBack() override;
     void OnClickConfirm();
 
-    engine::Ref<LevelActivityProgress> activityPro;
     engine::Ref<engine::Text> tipTxt;
-    const UDataLevel* levelData = nullptr;
-    int levelInd = 0;
     int startInd = 0;      ///< The checkpoint.
     bool hasBack = false;  ///< Confirming moves the progress back to it.
 };

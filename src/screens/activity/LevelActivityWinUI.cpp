@@ -4,7 +4,6 @@
 #include "data/records/UDataLevel.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "screens/activity/ActivityStanding.h"
 #include "screens/activity/LevelActivityProgress.h"
 #include "screens/boot/LoadingUI.h"
 #include "uikit/LocalizationManager.h"
@@ -16,16 +15,12 @@ void LevelActivityWinUI::Describe(engine::Type<LevelActivityWinUI>& type) {
         .Handler("OnClickBack", &LevelActivityWinUI::OnClickBack);
 }
 
-void LevelActivityWinUI::Show(const UDataLevel& levelData) {
-    OpenSelf()->Fill(levelData);
+void LevelActivityWinUI::Show(const UDataLevel& level) {
+    OpenSelf()->Fill(level);
 }
 
 void LevelActivityWinUI::Fill(const UDataLevel& level) {
-    specialBackFunction = [this] { OnClickBack(); };
-    SetDepth(ActivityStanding::DialogDepth);
-    const ActivityStanding standing = ActivityStanding::Of(level);
-    levelData = &level;
-    levelInd = standing.levelInd;
+    const ActivityStanding standing = Begin(level);
     LocalizationManager::SetTextLocalization(titleTxt, "levelName", levelInd + 1);
 
     if (standing.afterWin != standing.progress)

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "framework/screen/UPanelBase.h"
+#include "screens/activity/ActivityEndDialog.h"
 
 namespace engine {
 class Text;
 }
 
-class LevelActivityProgress;
-class UDataLevel;
 
 /// The end of a won activity level. It saves the new progress as it opens.
-class LevelActivityWinUI : public UPanelBase<LevelActivityWinUI> {
+class LevelActivityWinUI : public ActivityEndDialog<LevelActivityWinUI> {
 public:
     static constexpr const char* C_NAME = "LevelActivityWinUI";
     static void Describe(engine::Type<LevelActivityWinUI>& type);
@@ -19,10 +17,7 @@ public:
 
 private:
     void Fill(const UDataLevel& level);
-    void OnClickBack();
+    void OnClickBack() override;
 
-    engine::Ref<LevelActivityProgress> activityPro;
     engine::Ref<engine::Text> titleTxt;
-    const UDataLevel* levelData = nullptr;
-    int levelInd = 0;
 };

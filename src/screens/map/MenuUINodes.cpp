@@ -56,7 +56,8 @@ void MenuUI::InitLevelInfo() {
         const bool isEndless = i == count - 1;
         const UDataLevel* row =
             isEndless ? DataManagerLevel::GetEndlessLevel(curChapterId) : DataManagerLevel::GetLevel(curChapterId, i);
-        if (!row) {
+        // On a map with too many nodes, the endless row must not pass for a normal level.
+        if (!row || (!isEndless && i >= DataManagerLevel::GetLevelCount(curChapterId))) {
             KelvoLog::Error("关卡数值配置失败：" + levelNode.Name());
             levelNode.SetActive(false);
             continue;

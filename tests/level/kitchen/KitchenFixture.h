@@ -32,8 +32,9 @@ protected:
         const std::string row = engine::Format(
             R"("chapter": 1, "foodLib": "{0}", "fixFood": "{1}", "levelPrefab": "{2}", "Decorate": "{3}",
                "npcLib": "8001", "countLib": "1_1", "waveTime": 1, "levelType": 1, "NPCCount": 9, "winCondition": 3,
-               "levelTarget": "1;2;3", "goldAward": "1;1;1", "levelBg": "level_bg_meadow", "desk": "desk_meadow")",
-            engine::Join(dishes, ","), dishes.front(), layout, decoration);
+               "levelTarget": "1;2;3", "goldAward": "1;1;1", "levelBg": "level_bg_meadow", "desk": "desk_meadow",
+               "guideStep": {4})",
+            engine::Join(dishes, ","), dishes.front(), layout, decoration, guideStep);
         WriteContent("CFG/UDataLevel.json",
                      engine::Format(R"([{{"id": 11001, "level": {0}, {1}}}, {{"id": 11801, "level": 801, {1}}}])",
                                     levelNumber, row));
@@ -41,9 +42,10 @@ protected:
         for (const UDataStuff* station : DataManagerFood::GetUDataStuffList()) Own(*station, 1, 2);
     }
 
-    void Enter() {
+    void Enter(const UDataSkill* skill = nullptr) {
         LevelInfoManager::Instance().SetLevel(1, levelNumber);
-        LevelInfoManager::Instance().IsCarrySkill(false);
+        LevelInfoManager::Instance().IsCarrySkill(skill != nullptr);
+        LevelInfoManager::Instance().uSkillData(skill);
         LoadingUI::LoadGame();
         Drive("until GameUI");
         GameUI::Instance()->test = true;
@@ -102,5 +104,6 @@ protected:
 
     /// Food burns from level 6.
     int levelNumber = 6;
+    int guideStep = 0;
     std::string decoration = "Decorate1";
 };

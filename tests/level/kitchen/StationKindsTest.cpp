@@ -1,7 +1,10 @@
 #include "KitchenFixture.h"
+#include "data/queries/DataManagerRole.h"
 #include "data/records/UDataGuide.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/GameLvUpManager.h"
+#include "level/kitchen/StuffItemBase.h"
+#include "screens/chapters/ChapterDataManager.h"
 
 using testing::ElementsAre;
 
@@ -11,6 +14,14 @@ class StationKindsTest : public KitchenFixture {
 protected:
     static bool Sizzles() { return USoundManager::IsPlaying(Station(Grill).stuffData().cookAudio); }
     static bool Warns() { return USoundManager::IsPlaying(Station(Grill).stuffData().countDownAudio); }
+
+    /// Waits until the grill's first slot has left `state`, and answers how long that took.
+    float SecondsIn(State state) {
+        const float start = engine::Time::Now();
+        EXPECT_EQ(StateOf(Grill), state);
+        WaitUntil([&] { return StateOf(Grill) != state; });
+        return engine::Time::Now() - start;
+    }
 };
 
 TEST_F(StationKindsTest, ALevelKeepsOnlyTheStationsOfItsDishesAndTheirFeeders) {
@@ -98,6 +109,47 @@ TEST_F(StationKindsTest, TheNoBurnSkillMarksTheCookerAndKeepsItsFood) {
     EXPECT_TRUE(IsShown("GameUI/10003/Num_1/TX_buhuguo_3"));
     ASSERT_TRUE(Use(Patties));
     EXPECT_FALSE(Reaches(State::DISUSE, Grill));
+}
+
+TEST_F(StationKindsTest, TheQuickCookingSkillSetsTheMakeTimeAndLeavesTheBurnTime) {
+    Prepare({Burger});
+    const UDataSkill& skill = *DataManagerRole::FindSkillDataById(2000);
+    PlayerDataManager::SetChapterLevel(1, skill.levelOpen);
+    ChapterDataManager::Instance().SetChapter(1);
+    Enter(&skill);
+    ASSERT_EQ(GameUI::Instance()->skillType, SkillType::Reduce_MackFood);
+
+    ASSERT_TRUE(Use(Patties));
+    EXPECT_NEAR(SecondsIn(State::MAKE_TIME), skill.effectVal, 0.1f);
+    EXPECT_NEAR(SecondsIn(State::FAIL_TIME), Station(Grill).stuffData().failTime, 0.1f);
+
+    Slot(Grill).SetStuffActive(0, true, true);
+    EXPECT_NEAR(SecondsIn(State::MAKE_TIME), skill.effectVal, 0.1f) << "even in place of the tutorial's short run";
+}
+
+TEST_F(StationKindsTest, OutsideItsTutorialTheBurnLessonsLevelCooksLikeAnyOther) {
+    levelNumber = StuffItemBase::BurnLessonLevel;
+    Open({Burger});
+    EXPECT_EQ(StateOf(Grill), State::NONE);
+    ASSERT_TRUE(Use(Patties) && Reaches(State::FAIL_TIME, Grill));
+    EXPECT_NEAR(SecondsIn(State::FAIL_TIME), Station(Grill).stuffData().failTime, 0.1f);
+}
+
+TEST_F(StationKindsTest, TheBurnLessonBurnsOnePattyWithinASecondAndHurriesNoOther) {
+    WriteContent("CFG/UDataGuide.json", R"([{"id": 13100, "step": 100, "guideType": 4, "foodStick": 1, "waitTime": 600,
+        "selectTran": "GameUI/LevelParent/Level1/Stuff/10003/Num_1", "clickBtn": "ClickBtn", "scaleVal": 1}])");
+    levelNumber = StuffItemBase::BurnLessonLevel;
+    guideStep = 100;
+    Open({Burger});
+    EXPECT_EQ(StateOf(Grill, 1), State::NONE);
+    EXPECT_NEAR(SecondsIn(State::MAKE_TIME), 0.5f, 0.1f);
+    EXPECT_NEAR(SecondsIn(State::FAIL_TIME), 0.5f, 0.1f);
+    EXPECT_EQ(StateOf(Grill), State::DISUSE);
+
+    ASSERT_TRUE(PlayerDataManager::isInGuide());
+    Slot(Grill).SetStuffActive(0, false, true);
+    EXPECT_NEAR(SecondsIn(State::MAKE_TIME), static_cast<float>(Station(Grill).item->GetMackTime()), 0.1f);
+    EXPECT_NEAR(SecondsIn(State::FAIL_TIME), Station(Grill).stuffData().failTime, 0.1f);
 }
 
 TEST_F(StationKindsTest, TimersStandStillWhileTheLevelIsPaused) {

@@ -1,7 +1,10 @@
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerLevel.h"
+#include "data/queries/DataManagerRole.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "level/GameUI.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "screens/MapTest.h"
 #include "screens/activity/ActivityStanding.h"
@@ -82,6 +85,19 @@ TEST_F(ActivityTest, ALossFallsBackAtOnceAndAPaidReplayCostsNoStamina) {
     Drive("tap LevelActivityFailUI/VideoBtn\nuntil LoadingUI\nuntil GameUI");
 }
 
+TEST_F(ActivityTest, AReplayKeepsTheSkillUntilItsUsesAreSpent) {
+    EnterEighthLevel();
+    const UDataSkill& skill = *DataManagerRole::FindSkillDataById(2000);
+    const int daily = DataManager::getLevel(skill) + skill.initTime;
+    for (const int used : {daily - 1, daily}) {
+        SCOPED_TRACE(used);
+        Drive(engine::Format("give 1 1000\nsave SkillUseTimes {0};{1}", skill.id, used));
+        LevelActivityFailUI::Show(Level(7));
+        Drive("tap LevelActivityFailUI/DiamondBtn\nuntil GameUI");
+        EXPECT_EQ(GameUI::Instance()->skillType, used < daily ? SkillType::Reduce_MackFood : SkillType::NONE);
+    }
+}
+
 TEST_F(ActivityTest, AReplayWithoutAPriceJustFails) {
     WriteContent("CFG/UDatapayConfig.json", R"({"items": []})");
     ToActivity(0);
@@ -120,6 +136,7 @@ TEST_F(ActivityTest, ABoxPreviewsBelowItsThresholdAndPaysOnceAboveIt) {
 
 TEST_F(ActivityTest, TheEggLeadsToTheNextLevelUntilItOpensOnce) {
     ToActivity(7);
+    Drive("tap LevelActivityUI/EggBtn\nwait 0.5\nback\nabsent ACEggWindows\npresent LevelActivityUI");
     Drive("give 9 99\ntap LevelActivityUI/EggBtn\nexpect ACEggWindows/EggBar 99/100\ntap ACEggWindows/TakeBtn");
     Drive("absent ACEggWindows\npresent LevelInfoUI\nwait 1\nback\ngone LevelInfoUI");
     EXPECT_EQ(LevelInfoManager::Instance().GetLevelID(), Level(7).level);

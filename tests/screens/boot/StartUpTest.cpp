@@ -1,9 +1,12 @@
 #include "data/progress/PlayerDataManager.h"
 #include "engine/io/Store.h"
+#include "engine/ui/Slider.h"
 #include "framework/UPlayerUtils.h"
 #include "framework/sound/USoundManager.h"
+#include "level/kitchen/LevelInfoManager.h"
 #include "screens/MapTest.h"
 #include "screens/boot/LoadingGameUI.h"
+#include "screens/boot/LoadingUI.h"
 
 namespace {
 
@@ -78,6 +81,45 @@ TEST_F(StartUpTest, ResumesTheRefillWhereItStood) {
     EXPECT_EQ(PlayerDataManager::GetGamePower(), 20);
     Wait(10);
     EXPECT_EQ(PlayerDataManager::GetGamePower(), 21);
+}
+
+TEST_F(StartUpTest, AppliesTheBuildSettingsAtEveryStart) {
+    options.game.overrides.push_back("LoadingGameUI.opneBirthLevel=12");
+    ToTitle(5);
+    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 5);
+    PlayerDataManager::SetChapterLevel(1, 8);
+    PlayerDataManager::SetLevelActivityLevel(901, 15);
+
+    Restart();
+    Boot();
+    EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 8) << "unlocking never takes progress away";
+    EXPECT_EQ(PlayerDataManager::GetLevelActivityLevel(901), 12);
+}
+
+TEST_F(StartUpTest, TheLoaderClearsScreensAndEffectsAndFillsItsBarBeforeTheLevel) {
+    ToMap(8);
+    Drive("tap MenuUI/ShopBtn\nwait 1\nback\ngone ShopUI");
+    ASSERT_TRUE(Find("ShopUI")) << "hidden, but kept";
+    USoundManager::Play("sizzle_loop");
+    ASSERT_TRUE(USoundManager::IsPlaying("sizzle_loop"));
+
+    LevelInfoManager::Instance().SetLevel(1, 9);
+    LoadingUI::LoadGame();
+    Step();
+    EXPECT_FALSE(Find("ShopUI") || Find("MenuUI"));
+    float bar = 0.0f;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (IsShown("LoadingUI")) bar = At("LoadingUI")->GetInChildren<engine::Slider>()->Value();
+        return IsShown("GameUI");
+    }));
+    EXPECT_GE(bar, 0.99f);
+    EXPECT_FALSE(Find("LoadingUI"));
+    EXPECT_FALSE(USoundManager::IsPlaying("sizzle_loop"));
+
+    LoadingUI::LoadLvUp();
+    Step();
+    EXPECT_TRUE(IsShown("LevelUp"));
+    EXPECT_FALSE(Find("GameUI") || Find("LoadingUI"));
 }
 
 TEST_F(StartUpTest, TheSoundSwitchSurvivesARestart) {

@@ -180,6 +180,14 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
     Drive("tap MenuUI/ChapterBtn\npresent ChapterUI");
 }
 
+TEST_F(MenuUITest, NodesWithoutALevelRowAreHidden) {
+    WriteContent("CFG/UDataLevel.json", R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002"},
+        {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9002"}])");
+    ToMap();
+    EXPECT_TRUE(IsShown(Node(1) + "/NextArrow"));
+    for (const int k : {2, 3, 20}) EXPECT_FALSE(IsShown(Node(k))) << k;
+}
+
 TEST_F(MenuUITest, BuildingsGrowOneAfterTheOtherAndReplaceThemselves) {
     using testing::ElementsAre;
     ToMap();
