@@ -184,8 +184,11 @@ void FindNames(const std::string& file, const Tokens& tokens, const Constants& c
 
 /// Every class that derives from `UPanelBase` is opened from the template of its name.
 void FindScreens(const std::string& file, const Tokens& tokens, std::vector<CodeName>& names) {
-    for (const std::span<const Token> rest : After(tokens, "public UPanelBase<")) {
-        names.push_back({Kind::Template, "UIPrefabs/" + rest.front().text, file});
+    for (const char* base : {"public UPanelBase<", "public ActivityEndDialog<"}) {
+        for (const std::span<const Token> rest : After(tokens, base)) {
+            // A shared base passes its own parameter on.
+            if (!rest.front().Is("T")) names.push_back({Kind::Template, "UIPrefabs/" + rest.front().text, file});
+        }
     }
 }
 

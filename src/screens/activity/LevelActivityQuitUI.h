@@ -6,7 +6,6 @@ namespace engine {
 class Text;
 }
 
-
 /// Asks before the player leaves an activity level, and shows what it would cost. Only confirming saves anything.
 class LevelActivityQuitUI : public ActivityEndDialog<LevelActivityQuitUI> {
 public:

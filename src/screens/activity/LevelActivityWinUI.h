@@ -6,7 +6,6 @@ namespace engine {
 class Text;
 }
 
-
 /// The end of a won activity level. It saves the new progress as it opens.
 class LevelActivityWinUI : public ActivityEndDialog<LevelActivityWinUI> {
 public:

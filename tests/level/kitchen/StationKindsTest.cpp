@@ -1,4 +1,6 @@
+#include <algorithm>
 #include "KitchenFixture.h"
+
 #include "data/queries/DataManagerRole.h"
 #include "data/records/UDataGuide.h"
 #include "framework/sound/USoundManager.h"
@@ -136,6 +138,8 @@ TEST_F(StationKindsTest, OutsideItsTutorialTheBurnLessonsLevelCooksLikeAnyOther)
 }
 
 TEST_F(StationKindsTest, TheBurnLessonBurnsOnePattyWithinASecondAndHurriesNoOther) {
+    // The test's own content goes over the fixture's, which has no tutorial rows.
+    std::ranges::reverse(options.game.contentFolders);
     WriteContent("CFG/UDataGuide.json", R"([{"id": 13100, "step": 100, "guideType": 4, "foodStick": 1, "waitTime": 600,
         "selectTran": "GameUI/LevelParent/Level1/Stuff/10003/Num_1", "clickBtn": "ClickBtn", "scaleVal": 1}])");
     levelNumber = StuffItemBase::BurnLessonLevel;

@@ -181,7 +181,8 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
 }
 
 TEST_F(MenuUITest, NodesWithoutALevelRowAreHidden) {
-    WriteContent("CFG/UDataLevel.json", R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002"},
+    WriteContent("CFG/UDataLevel.json",
+                 R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002"},
         {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9002"}])");
     ToMap();
     EXPECT_TRUE(IsShown(Node(1) + "/NextArrow"));
