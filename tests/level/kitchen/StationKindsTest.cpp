@@ -198,6 +198,24 @@ TEST_F(StationKindsTest, FoodIsThrownAwayEvenWithoutABin) {
     EXPECT_TRUE(Customers().foodDiscardObj);
 }
 
+TEST_F(StationKindsTest, ACookerWithoutABurntViewStillThrowsAwayAndCountsIt) {
+    WriteContent("UIPrefabs/GameLevel/Parts/CookerSlot.json", R"({
+        "params": {"id": 0, "from": 0, "burnt": "", "food": [0, 0]},
+        "children": [
+            {"name": "BG", "children": [{"name": "Image", "Image": {}}]},
+            {"name": "Stuff_${id}"},
+            {"name": "TimeMake", "extends": "UIPrefabs/GameLevel/Parts/MakeTimer"},
+            {"name": "TimeFail", "extends": "UIPrefabs/GameLevel/Parts/BurnTimer"},
+            {"name": "ClickBtn", "size": [146, 72], "UButton": {}}]})");
+    Open({Burger});
+    ASSERT_TRUE(Use(Patties) && Reaches(State::DISUSE, Grill));
+    Use(Grill);
+    EXPECT_EQ(StateOf(Grill), State::NONE);
+    EXPECT_FALSE(Customers().foodDiscardObj) << "it counts only when the flight would have ended";
+    Wait(0.4f);
+    EXPECT_TRUE(Customers().foodDiscardObj);
+}
+
 TEST_F(StationKindsTest, ATutorialAllowsBinningOnlyInTheStepThatTeachesIt) {
     Open({Burger});
     ASSERT_TRUE(Use(Patties) && Reaches(State::DISUSE, Grill));

@@ -3,6 +3,7 @@
 #include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/records/UDataEndLessLevel.h"
+#include "framework/sound/USoundManager.h"
 #include "level/RunningLevel.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "level/results/EndlessAccount.h"
@@ -82,8 +83,11 @@ TEST_F(Results, AnEndlessRunIsPaidInCoinsAndDiamonds) {
         const int coins = Coins(), diamonds = Diamonds();
         Customers().InitCondition();
         Customers().setGoldNum(run.gold);
+        LevelInfoManager::Instance().PlayStuffAudio("sizzle_loop");
+        ASSERT_TRUE(USoundManager::IsPlaying("sizzle_loop"));
         EndlessAccount::Show(*Screen().levelMgr, Customers());
 
+        EXPECT_FALSE(USoundManager::IsPlaying("sizzle_loop"));
         EXPECT_EQ(Coins() - coins, run.coins);
         EXPECT_EQ(Diamonds() - diamonds, run.diamonds);
         EXPECT_EQ(IsShown("EndlessAccount/Diamonds"), run.diamonds > 0);

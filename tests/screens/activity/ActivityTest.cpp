@@ -4,6 +4,7 @@
 #include "data/queries/DataManagerRole.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "framework/sound/USoundManager.h"
 #include "level/GameUI.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "screens/MapTest.h"
@@ -116,6 +117,31 @@ TEST_F(ActivityTest, LeavingALevelFallsBackOnlyOnConfirm) {
     Drive(askToLeave + "tap LevelActivityQuitUI/LeaveBtn\nuntil LevelActivityUI");
     EXPECT_EQ(Progress(), 5);
     EXPECT_EQ(TipAfterTap("LevelActivityUI/Level7/Level"), Say("LevelNoOpen"));
+}
+
+TEST_F(ActivityTest, TheKitchenFallsSilentBehindBothResults) {
+    const std::string oven = "oven_loop";
+    EnterEighthLevel();
+    LevelInfoManager::Instance().PlayStuffAudio(oven);
+    Drive("play 0");
+    ASSERT_TRUE(USoundManager::IsPlaying(oven)) << "the level can still be continued";
+    Drive("tap UseItemUI/DeclineBtn\nuntil LevelActivityFailUI");
+    EXPECT_FALSE(USoundManager::IsPlaying(oven));
+
+    Drive("give 1 1000\ntap LevelActivityFailUI/DiamondBtn\nuntil GameUI\nwait 8");
+    LevelInfoManager::Instance().PlayStuffAudio(oven);
+    GameUI::Instance()->CheckTempWin();
+    Drive("until LevelActivityWinUI");
+    EXPECT_FALSE(USoundManager::IsPlaying(oven));
+    EXPECT_EQ(Progress(), 8) << "the won replay makes up for the fall";
+}
+
+TEST_F(ActivityTest, ASecondVisitSkipsTheMemoAndOpensTheKeptEggWindowOnTop) {
+    ToActivity(7);
+    Drive("tap LevelActivityUI/EggBtn\ntap ACEggWindows/CloseBtn\nback\nuntil MenuUI\ngive 9 40");
+    Drive("tap MenuUI/ActivityBtn\nwait 0.6\nabsent LevelActivityMemoUI");
+    Drive("tap LevelActivityUI/EggBtn\nexpect ACEggWindows/EggBar 40/100");
+    Drive("tap ACEggWindows/TakeBtn\npresent LevelInfoUI");
 }
 
 TEST_F(ActivityTest, ABoxPreviewsBelowItsThresholdAndPaysOnceAboveIt) {
