@@ -216,10 +216,9 @@ void GameUI::DecideTutorial() {
     const int savedStep = PlayerDataManager::GetGuideStep();
     isGuide = step > 0 && savedStep < step;
     isShowDouble = !isGuide && savedStep >= GameConstData::ShowDoubleAward;
-    // Also cleared here: a tutorial abandoned half way would otherwise freeze every later level.
+    // Both are also cleared on every other level: a lesson quit half way would otherwise freeze the next level, and
+    // its stored row would let that level's win count the lesson as learnt.
     PlayerDataManager::isInGuide() = isGuide;
-    if (step <= 0) return;
-
     PlayerDataManager::guideData() = isGuide ? DataManagerGuide::FindGuideDataByStep(step) : nullptr;
     if (isGuide && !PlayerDataManager::guideData()) KelvoLog::Error("查找不到新手引导数据:", step);
 }
