@@ -1,4 +1,5 @@
 #include "data/queries/DataManagerGuide.h"
+#include "framework/language/ULanguageManager.h"
 #include "guidance/GuidanceTest.h"
 #include "guidance/OptionalGuideUI.h"
 #include "screens/chapters/ChapterDataManager.h"
@@ -56,6 +57,23 @@ TEST_F(NoticeGuideTest, ATextStepTakesATapOnlyWhileShownAndAfterItsCountdown) {
     Wait(5.0f);
     Back();
     EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::GetGuideStep()), std::tuple(false, 2));
+}
+
+TEST_F(NoticeGuideTest, ATextStepShowsItsCountdownInEveryLanguage) {
+    for (const char* language : {"en", "zh_Hans"}) {
+        Begin(R"([{"step": 1, "guideType": 1, "describe": "Hello"}])");
+        ULanguageManager::SetLanguage(language);
+        NoticeGuide::Show(1);
+        std::vector<std::string> tips;
+        for (int second = 0; second < 3; ++second) {
+            Wait(second == 0 ? 0.5f : 1.0f);
+            tips.push_back(TextAt("NoticeGuide/Tips"));
+        }
+        EXPECT_THAT(tips, testing::ElementsAre(testing::HasSubstr("1"), testing::HasSubstr("0"),
+                                               ULanguageManager::GetString("clickbackContinue")))
+            << language;
+        EXPECT_NE(tips[0], tips[1]) << language;
+    }
 }
 
 TEST_F(NoticeGuideTest, ARefusedTapPassesOnlyAThrowingAwayStepAndLocksNoLaterOne) {
