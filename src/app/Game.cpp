@@ -50,12 +50,12 @@ engine::Application::Settings Game::Settings(const GameOptions& options) {
     return settings;
 }
 
-void Game::Start(const GameOptions& options, const std::vector<std::string>& locales) {
+void Game::Start(const GameOptions& options, const std::string& systemLanguage) {
     if (!options.language.empty() && !HasLanguage(options.language)) {
         throw std::invalid_argument(engine::Format("there is no language \"{0}\"; choose from {1}", options.language,
                                                    engine::Join(Resources::List("Language", ".txt"), ", ")));
     }
-    engine::Platform::Facts().language = options.language.empty() ? LanguageFor(locales) : options.language;
+    engine::Platform::Facts().language = options.language.empty() ? systemLanguage : options.language;
     for (const std::string& assignment : options.overrides) engine::Scenes::Override(assignment);
     engine::Scenes::Load(0);
 }

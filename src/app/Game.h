@@ -21,7 +21,8 @@ public:
     static engine::Application::Settings Settings(const GameOptions& options);
 
     /// Loads the boot scene. Throws, with one line fit for the player, when an option does not suit the content.
-    static void Start(const GameOptions& options, const std::vector<std::string>& locales = {});
+    /// `systemLanguage` is the code that the host reports, whether or not it has a file; `--language` replaces it.
+    static void Start(const GameOptions& options, const std::string& systemLanguage = "en");
 
     /// The first of the locales ("ll" or "ll_CC") that has a language file, else English.
     static std::string LanguageFor(const std::vector<std::string>& locales);

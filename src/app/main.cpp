@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         engine::DesktopHost host({Game::kTitle, options.width, options.height, options.fullscreen});
         engine::Application application(host, Game::Settings(options));
         Game::PrintLog(options.verbose);
-        Game::Start(options, engine::DesktopHost::Locales());
+        Game::Start(options, Game::LanguageFor(engine::DesktopHost::Locales()));
         application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "diner: %s\n", failure.what());

@@ -1,4 +1,3 @@
-#include "engine/host/Platform.h"
 #include "engine/ui/Text.h"
 #include "framework/language/ULanguageManager.h"
 #include "support/EngineTest.h"
@@ -31,14 +30,25 @@ TEST_F(LanguageTest, FormatsOnlyWithValuesAndLeavesALabelAloneForAMissingKey) {
     EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
-TEST_F(LanguageTest, StartUpFallsBackToChinese) {
+// The system's file is read on first use, so a system language without one is logged once before Chinese loads.
+TEST_F(LanguageTest, StartUpFallsBackToChineseAfterTheSystemsFileIsFoundMissing) {
     WriteContent("Language/zh_Hans.txt", "yes=是");
     WriteContent("Language/de.txt", "yes=ja");
-    for (const auto& [system, yes] : {std::pair{"de", "ja"}, {"fr", "是"}}) {
-        engine::Platform::Facts().language = system;
+    struct Case {
+        const char* system;
+        const char* yes;
+        int failures;
+    };
+    for (const auto& [system, yes, failures] : {Case{"de", "ja", 0}, Case{"fr", "是", 1}}) {
+        options.locale = system;
+        Restart();
+        const int failuresBefore = CountLogged("配置文件加载失败");
         Build(R"({"LanguageMgr": {}})");
-        EXPECT_EQ(ULanguageManager::GetString("yes"), yes);
+        EXPECT_EQ(ULanguageManager::GetString("yes"), yes) << system;
+        EXPECT_EQ(CountLogged("配置文件加载失败") - failuresBefore, failures) << system;
     }
+    EXPECT_EQ(CountLogged("Resources/Language/fr配置文件加载失败！"), 1);
+    EXPECT_EQ(ULanguageManager::GetLang(), "zh_Hans");
 }
 
 TEST(LanguageCodeTest, TableLinesUpWithTheSystemValues) {

@@ -14,6 +14,8 @@ void Options::AddTo(CLI::App& parser) {
     };
     game.AddTo(parser);
     parser.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
+    parser.add_option("--locale", locale, "The system language that the host reports, with a file or not")
+        ->type_name("CODE");
     parser.add_option_function<std::string>("--time", readTime, "The wall clock at the start")->type_name("TIME");
     parser.add_flag_callback(
         "--pushes", [this] { pushes = true; }, "Let packs be pushed now and then, as they are to a player");

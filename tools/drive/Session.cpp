@@ -84,13 +84,14 @@ void Session::Start() {
     if (!options.bundledContent) settings.contentFolders = options.game.contentFolders;
     settings.saveFolder = SaveFolder();
     settings.facts.runtime = options.runtime;
+    settings.facts.language = options.locale;
     application = std::make_unique<Application>(Host(), settings);
     Log::AddListener(
         [this](const std::string& text, const std::string& trace, LogKind kind) { Record(text, trace, kind); });
     if (options.game.verbose) Game::PrintLog(true);
     if (!options.boot) return;
     if (!options.pushes) Scenes::Override("ServerDataManager.showGiftsbox=");
-    Game::Start(options.game);
+    Game::Start(options.game, options.locale);
 }
 
 void Session::Stop() {

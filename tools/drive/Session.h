@@ -25,6 +25,8 @@ struct Options {
 
     GameOptions game;
     uint64_t seed = 1;
+    /// The system language that the host reports: a code, such as "fu", that need not have a language file.
+    std::string locale = "en";
     engine::DateTime time = engine::TestHost::DefaultTime();
     /// Packs are pushed by chance, which would trip up a script that does not expect them.
     bool pushes = false;

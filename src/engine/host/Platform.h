@@ -28,7 +28,7 @@ public:
     static bool IsIPhone() { return Facts().runtime == Runtime::IPhone; }
     static bool IsEditor() { return Facts().runtime == Runtime::Editor; }
     static bool IsOnline() { return Facts().online; }
-    /// The code of a language file, such as "en" or "zh_Hans".
+    /// The code of the system's language, such as "en" or "zh_Hans". It need not have a language file.
     static const std::string& SystemLanguage() { return Facts().language; }
     static const std::string& Version() { return Facts().version; }
 

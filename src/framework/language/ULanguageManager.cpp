@@ -42,7 +42,8 @@ Texts& Current() {
 }  // namespace
 
 void ULanguageManager::SetLanguage(const std::string& langCode) {
-    engine::Slot<Texts>().Load(langCode);
+    // The first use reads the system's file even here, so that a system language without one is logged.
+    Current().Load(langCode);
 }
 
 std::string ULanguageManager::GetLang() {
