@@ -6,6 +6,8 @@
 #include "data/queries/DataManagerFood.h"
 #include "drive/Guidance.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "guidance/NoticeGuide.h"
 #include "guidance/OptionalGuideUI.h"
@@ -76,6 +78,60 @@ protected:
 
 class TutorialStepTest : public TutorialTest, public testing::WithParamInterface<Moment> {};
 
+struct Drawn {
+    std::string name;
+    engine::Rect rect;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 2.0f;
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+           b.y + kSlack < a.y + a.height;
+}
+
+engine::Rect CanvasRect(const engine::Node& node) {
+    engine::Rect local = node.LocalRect();
+    const engine::Ref<engine::Text> text = node.Get<engine::Text>();
+    // A label without a size of its own is as large as its text, around its pivot.
+    if (text && (local.width <= 0 || local.height <= 0)) {
+        const engine::Vec2 extent = text->Layout().extent;
+        local = {-extent.x / 2, -extent.y / 2, extent.x, extent.y};
+    }
+    return node.LocalToCanvas().Bounds(local);
+}
+
+/// What is drawn at or below the node, picture by picture and label by label.
+void CollectDrawn(const engine::Ref<engine::Node>& node, std::vector<Drawn>& drawn) {
+    if (!node || !node->ActiveInHierarchy()) return;
+    const engine::Ref<engine::Text> text = node->Get<engine::Text>();
+    if (node->Get<engine::Image>() || (text && !text->GetText().empty())) {
+        drawn.push_back({drive::Session::PathOf(*node), CanvasRect(*node)});
+    }
+    for (const engine::Ref<engine::Node>& child : node->Children()) CollectDrawn(child, drawn);
+}
+
+/// Every order bubble on show, and the same bubble at each of the other seats, since a guest sits where chance puts
+/// it.
+std::vector<Drawn> OrdersAtEverySeat(const drive::Session& game) {
+    engine::Ref<engine::Node> orders = game.Find("GameUI/NPCFoodGroup");
+    if (!orders) orders = game.Find("NoticeGuide/Lifted/NPCFoodGroup");
+    std::vector<Drawn> drawn;
+    if (!orders || !orders->ActiveInHierarchy()) return drawn;
+    std::vector<engine::Ref<engine::Node>> seats;
+    for (const engine::Ref<engine::Node>& child : orders->Children()) {
+        if (child->Name().starts_with("FoodGroup")) seats.push_back(child);
+    }
+    for (const engine::Ref<engine::Node>& shown : seats) {
+        if (!shown->ActiveInHierarchy()) continue;
+        for (const engine::Ref<engine::Node>& seat : seats) {
+            engine::Rect rect = CanvasRect(*shown);
+            rect.x += seat->LocalToCanvas().origin.x - shown->LocalToCanvas().origin.x;
+            drawn.push_back({"the order at " + seat->Name(), rect});
+        }
+    }
+    return drawn;
+}
+
 TEST_P(TutorialStepTest, SurvivesARestartOnTheNextDay) {
     Reach(GetParam().lesson, GetParam().step);
     Restart(86400);
@@ -95,6 +151,29 @@ TEST_P(TutorialStepTest, SurvivesStrayInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, TutorialStepTest, testing::ValuesIn(EveryStep()));
+
+class TutorialLookTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Moment, std::string>> {};
+
+// The guide and its bubble stay clear of what the step lifts and of the guests' orders.
+TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
+    const auto& [moment, language] = GetParam();
+    options.game.language = language;
+    Reach(moment.lesson, moment.step);
+    std::vector<Drawn> guide, subjects = OrdersAtEverySeat(*this);
+    for (const char* part : {"NoticeGuide/Guide", "NoticeGuide/Bubble", "NoticeGuide/Picture"})
+        CollectDrawn(At(part), guide);
+    CollectDrawn(At("NoticeGuide/Lifted"), subjects);
+    ASSERT_FALSE(guide.empty());
+    for (const Drawn& part : guide) {
+        for (const Drawn& subject : subjects) {
+            EXPECT_FALSE(Overlap(part.rect, subject.rect)) << part.name << " covers " << subject.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, TutorialLookTest,
+                         testing::Combine(testing::ValuesIn(EveryStep()),
+                                          testing::Values(std::string("en"), std::string("zh_Hans"))));
 
 // The only time in a lesson when the overlay is down and the whole level takes taps.
 TEST_F(TutorialTest, TheKitchenMayBeUsedOrLeftWhileThePattyCooks) {
