@@ -84,7 +84,7 @@ std::vector<std::string> TappableParts(const Node& root, const UDataStuff& stati
         case StuffModelType::单品多个:
         case StuffModelType::特殊单品多个:
         case StuffModelType::特殊多个单品:
-            for (int slot = 1; slot <= std::max(1, PlayerDataManager::GetStuffNum(station)); ++slot) add("Num_", slot);
+            for (int slot = 1; slot <= PlayerDataManager::GetStuffUnits(station); ++slot) add("Num_", slot);
             break;
         case StuffModelType::特殊单品自动分发:
             paths.push_back(root.Name() + "/ClickBtn");

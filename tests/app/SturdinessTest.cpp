@@ -6,11 +6,13 @@
 #include <map>
 #include <random>
 
+#include "drive/Guidance.h"
 #include "drive/Script.h"
 #include "engine/core/Slots.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Ui.h"
 #include "framework/MD5Code.h"
+#include "guidance/NoticeGuide.h"
 #include "support/GameTest.h"
 
 using engine::Store;
@@ -98,10 +100,63 @@ TEST_F(SturdinessTest, AKilledGameLeavesASaveWithEverythingThatWasFlushed) {
     EXPECT_TRUE(ReachMap());
 }
 
-class GarbageTest : public SturdinessTest, public testing::WithParamInterface<const char*> {};
+class GarbageTest : public SturdinessTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Opens each screen of the map's bottom bar, and the pre-level dialog of the next level, and leaves each with
+    /// the back key. A locked button only shows its tip.
+    void VisitFromTheMap() {
+        // A save that is no longer this installation's starts afresh, with the first story.
+        WaitUntil([this] { return OnlyTheMap() || IsShown("StoryUI") || NoticeGuide::HasInstance(); }, 5);
+        SitOutStories();
+        // A lesson that the spoilt value brought back leads the way, as it does on a new save.
+        if (NoticeGuide::HasInstance()) return;
+        for (const std::string button :
+             {"ChapterBtn", "UpgradeBtn", "RoleBtn", "CollectBtn", "BookBtn", "ShopBtn", "EndlessBtn", "a level"}) {
+            SCOPED_TRACE(button);
+            try {
+                Tap(button == "a level" ? LevelInSight() : "MenuUI/" + button);
+                Wait(1.5f);
+                SitOutStories();
+                // Closing the album lets the map raise its buildings first.
+                for (int backs = 0; backs < 4 && !OnlyTheMap(); ++backs) {
+                    Back();
+                    WaitUntil([this] { return OnlyTheMap(); }, 4);
+                    SitOutStories();
+                }
+            } catch (const drive::Failure& failure) {
+                ADD_FAILURE() << failure.what();
+                return;
+            }
+            if (!OnlyTheMap()) return ADD_FAILURE() << "no way back to the map";
+        }
+    }
 
-TEST_P(GarbageTest, InAnyOneSavedValueTheGameStillStarts) {
-    Drive("campaign 7\nmonkey 400");
+    /// The node under the arrow, or with every level of the chapter passed the last one in sight.
+    std::string LevelInSight() const {
+        if (IsShown("MenuUI/NextArrow")) return "MenuUI/NextArrow/../Level";
+        std::string path = "MenuUI/NextArrow/../Level";
+        for (const engine::Ref<engine::Node>& node : engine::Ui::Tappable()) {
+            if (node->Name() == "Level") path = PathOf(*node);
+        }
+        return path;
+    }
+
+    void SitOutStories() {
+        for (int taps = 0; taps < 100 && IsShown("StoryUI"); ++taps) {
+            drive::TapGuidance(*this);
+            Wait(0.25f);
+        }
+    }
+
+    bool OnlyTheMap() const {
+        const auto screens = Screens();
+        return screens.size() == 1 && screens.front()->Name() == "MenuUI" && CanTap(Find("MenuUI/ShopBtn"));
+    }
+};
+
+TEST_P(GarbageTest, InAnyOneSavedValueEveryScreenOfTheMapStillWorks) {
+    // The cook in the line-up and the highest chapter are saved only once they change.
+    Drive("campaign 7\nmonkey 400\nsave LinUp 1000\nsave ChapterNum 1");
     Stop();
     const Save sound = ReadSave();
     ASSERT_FALSE(sound.empty());
@@ -112,13 +167,19 @@ TEST_P(GarbageTest, InAnyOneSavedValueTheGameStillStarts) {
         Save spoilt = sound;
         spoilt[key] = garbage;
         WriteSave(spoilt);
-        EXPECT_TRUE(ReachMap());
+        if (ReachMap()) {
+            VisitFromTheMap();
+        } else {
+            ADD_FAILURE() << "the map did not open";
+        }
         Stop();
         EXPECT_THAT(TakeProblems(), testing::IsEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sturdiness, GarbageTest, testing::Values("\xff\x01 raw", "x_;|,y_9;_", "2147483647", "-77"),
+// Besides what does not parse, numbers that do but name no row: below zero, a cook, a chapter or a level too many.
+INSTANTIATE_TEST_SUITE_P(Sturdiness, GarbageTest,
+                         testing::Values("\xff\x01 raw", "x_;|,y_9;_", "2147483647", "-77", "-5", "1009", "99"),
                          [](const auto& row) { return std::to_string(row.index); });
 
 }  // namespace

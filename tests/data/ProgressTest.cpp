@@ -61,6 +61,14 @@ TEST_F(ProgressTest, RecordsOnlyRiseAndOutliveARestart) {
     EXPECT_EQ(Player::GetChapterLevel(3), 0);
 }
 
+TEST_F(ProgressTest, TheHighestChapterReadsWithinThePlayableOnes) {
+    // Chapter 3 is only announced.
+    for (const auto& [saved, read] : {std::pair{"99", 2}, {"3", 2}, {"2", 2}, {"0", 1}, {"-5", 1}, {"x", 1}}) {
+        Drive(std::string("save ChapterNum ") + saved);
+        EXPECT_EQ(Player::GetChapterNum(), read) << saved;
+    }
+}
+
 TEST_F(ProgressTest, ListsRewriteOneEntryAndKeepWhatTheyCannotRead) {
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
     const struct {

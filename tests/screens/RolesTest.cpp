@@ -1,3 +1,4 @@
+#include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
@@ -50,6 +51,16 @@ TEST_F(RolesTest, PacksWaitForTheBarAndPagingDropsItsRun) {
     EXPECT_EQ(Diamonds(), 80);
     EXPECT_FLOAT_EQ(bar(), 50.0f / 300);
     EXPECT_TRUE(IsShown("RoleUI/Skill/LevelUp"));
+}
+
+TEST_F(RolesTest, ACarriedCookThatIsNotInTheTableGivesWayToTheFirst) {
+    for (const char* saved : {"1009", "-5", "999"}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save LinUp ") + saved);
+        EXPECT_EQ(PlayerDataManager::GetLinUpHero(), 1000);
+        RoleUI::ShowUI();
+        Drive("wait 0.5\nexpect RoleUI/Name/Title Ollie\nabsent RoleUI/BuyBtn\nback\ngone RoleUI\nuntil MenuUI");
+    }
 }
 
 TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {

@@ -9,6 +9,7 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
+#include "data/queries/DataManagerRole.h"
 #include "data/records/UDataRole.h"
 #include "data/records/UDataSkill.h"
 #include "engine/base/Clock.h"
@@ -105,7 +106,8 @@ bool& PlayerDataManager::closeGuide() {
 }
 
 int PlayerDataManager::GetChapterNum() {
-    return UPlayerUtils::GetInt(key::chapterNum, 1);
+    // A chapter beyond the tables has no map.
+    return std::clamp(UPlayerUtils::GetInt(key::chapterNum, 1), 1, DataManagerLevel::GetLastPlayableChapter());
 }
 
 void PlayerDataManager::SetChapterNum(int num) {
@@ -204,6 +206,10 @@ int PlayerDataManager::GetStuffNum(const UDataStuff& data) {
     return UPlayerUtils::GetInt(Key(key::StuffNum, data.id));
 }
 
+int PlayerDataManager::GetStuffUnits(const UDataStuff& data) {
+    return std::max(1, std::min(GetStuffNum(data), data.countMax));
+}
+
 void PlayerDataManager::SetStuffNum(const UDataStuff& data, int num) {
     SetStuffNum(data.id, num);
 }
@@ -285,7 +291,9 @@ bool PlayerDataManager::IsExistFoodGuide(const UDataLevel& levelData) {
 }
 
 int PlayerDataManager::GetLinUpHero() {
-    return UPlayerUtils::GetInt(key::LinUp, UDataRole::MIN_ID);
+    const int saved = UPlayerUtils::GetInt(key::LinUp, UDataRole::MIN_ID);
+    const UDataRole* first = DataManagerRole::FindRoleDataByIndex(0);
+    return DataManagerRole::FindRoleData(saved) || !first ? saved : first->id;
 }
 
 void PlayerDataManager::SetLinUpHero(int heroid) {

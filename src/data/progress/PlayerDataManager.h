@@ -33,7 +33,8 @@ public:
 
     // Chapters and levels.
 
-    /// The highest opened chapter. It only rises, as do stars and best scores.
+    /// The highest opened chapter, never beyond the last that can be played. It only rises, as do stars and best
+    /// scores.
     static int GetChapterNum();
     static void SetChapterNum(int num);
     /// The number of the chapter's last passed level; with none passed, the number before its first.
@@ -66,6 +67,8 @@ public:
     static void SetStuffLv(const UDataStuff& data);
     static void SetStuffLv(int id, int level);
     static int GetStuffNum(const UDataStuff& data);
+    /// How many units of the station the kitchen shows: the count, at least 1 and at most `countMax`.
+    static int GetStuffUnits(const UDataStuff& data);
     static void SetStuffNum(const UDataStuff& data, int num);
     static void SetStuffNum(int id, int num);
     /// Grows the count by one level's worth, unless it has reached `countMax`.
@@ -98,6 +101,7 @@ public:
 
     // Cook, album, awards and agreement.
 
+    /// The cook in the line-up; the first cook when the saved one is not in the table.
     static int GetLinUpHero();
     static void SetLinUpHero(int heroid);
     /// The free uses that the skill has left today, never below 0.

@@ -103,6 +103,14 @@ const UDataChapter* DataManagerLevel::GetChapter(int chapter) {
     return rows::At(Index().dataChapter, chapter - 1LL);
 }
 
+int DataManagerLevel::GetLastPlayableChapter() {
+    int last = 1;
+    for (const UDataChapter* chapter : Index().dataChapter) {
+        if (chapter->chapterOpen && GetLevelCount(chapter->chapter) > 0) last = std::max(last, chapter->chapter);
+    }
+    return last;
+}
+
 const UDataEndLessLevel* DataManagerLevel::GetEndless(int chapter) {
     return rows::At(Index().dataEndless, chapter - 1LL);
 }

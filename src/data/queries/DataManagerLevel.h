@@ -33,6 +33,8 @@ public:
     static const UDataLevel* GetLevel(int chapter, int ind);
     static const UDataLevel* GetEndlessLevel(int chapter);
     static const UDataChapter* GetChapter(int chapter);
+    /// The last chapter that can be played: its record opens it and it has levels. 1 when there is none.
+    static int GetLastPlayableChapter();
     static const UDataEndLessLevel* GetEndless(int chapter);
 
     /// Walks the playable levels of all normal chapters.

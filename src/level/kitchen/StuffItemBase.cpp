@@ -56,7 +56,7 @@ int StuffItemBase::GetLevel() const {
 }
 
 int StuffItemBase::GetNum() const {
-    return std::max(1, std::min(PlayerDataManager::GetStuffNum(Data()), Data().countMax));
+    return PlayerDataManager::GetStuffUnits(Data());
 }
 
 int StuffItemBase::GetMackTime() const {

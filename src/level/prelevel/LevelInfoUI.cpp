@@ -204,7 +204,8 @@ void LevelInfoUI::OnBuyRoleClick() {
     const auto onAnswer = [this, id = roleDt->id](bool paid) {
         if (!paid) return;
         TipsUIManager::Instance().ShowTips("BuySuccess");
-        DataManager::addCount(id, 1);
+        // The price record may grant the cook already; either way it is owned once.
+        DataManager::setCount(id, 1);
         FlushModel(true);
         RoleDisPlayUI::Show(id);
     };

@@ -82,7 +82,7 @@ void StuffIcon::InitStuffIcon(const UDataStuff* station, BackAction OnLvUpBackFu
     if (!station) return KelvoLog::Error("原料数据错误");
 
     ShowPicture();
-    const int count = PlayerDataManager::GetStuffNum(*station);
+    const int count = PlayerDataManager::GetStuffUnits(*station);
     stuffNumImg->node->SetActive(count > 1);
     if (count > 1) LoadSpriteManager::LoadSpriteByName(stuffNumImg, "num_" + engine::ToText(count), true);
 
@@ -122,7 +122,7 @@ void StuffIcon::InitData1(int lv) {
     const UDataStuff& station = *stuffData;
     const int gold = AtLevel(station.goldNum, lv), nextGold = AtLevel(station.goldNum, lv + 1);
     ShowChange(*data1Gold, gold != nextGold, gold, nextGold);
-    const int count = PlayerDataManager::GetStuffNum(station);
+    const int count = PlayerDataManager::GetStuffUnits(station);
     ShowChange(*data1Num, count < station.countMax, count, count + std::max(1, station.addNum));
     ShowChange(*data1Time, station.makeTime != "0", AtLevel(station.makeTime, lv), AtLevel(station.makeTime, lv + 1));
     payConfig->init(

@@ -149,7 +149,8 @@ void BookUI::ShowDish(Page& page, const UDataFood& foodData) {
     page.foodDesTxt->SetText(met ? foodData.foodDescribe : "");
 
     if (!met) {
-        LocalizationManager::SetTextLocalization(page.levelOpenTxt, "lvOpen", UnlockLevel(&foodData));
+        // The dish is met as soon as a level that serves it starts, also when that level was passed long ago.
+        LocalizationManager::SetTextLocalization(page.levelOpenTxt, "bookLvOpen", UnlockLevel(&foodData));
     } else if (saved.CheckPlayerPrefVal(PlayerPrefKey::FoodNewBlockList, foodData.id)) {
         saved.RemovePlayerprefVal(PlayerPrefKey::FoodNewBlockList, foodData.id);
         Reveal(page, foodData);

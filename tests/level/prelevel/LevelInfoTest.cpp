@@ -75,6 +75,15 @@ TEST_F(LevelInfoTest, StaminaIsCheckedBeforeTheCookAndUnlimitedStaminaIsFree) {
     EXPECT_EQ(Power(), Cost() - 1);
 }
 
+TEST_F(LevelInfoTest, ACookBoughtHereIsOwnedOnceWhicheverButtonSoldIt) {
+    DataManager::setCount(CurrentType::Diamond, 5000);
+    Open();
+    const std::string welcome = "until RoleDisPlayUI\nwait 3\nback\ngone RoleDisPlayUI\n";
+    Drive("tap LevelInfoUI/RightBtn\ntap LevelInfoUI/BuyBtn\n" + welcome + "item 1001 1");
+    Drive("tap LevelInfoUI/RightBtn\ntap LevelInfoUI/StartBtn\ntap BuyTipsUI/ConfirmBtn\n" + welcome + "item 1002 1");
+    EXPECT_EQ(PlayerDataManager::GetLinUpHero(), 1002);
+}
+
 TEST_F(LevelInfoTest, StartIsRefusedWhileTheDialogOpensOrCloses) {
     LevelInfoUI::Show(1, kLevel, [this] { ++closes; });
     Wait(0.2f);

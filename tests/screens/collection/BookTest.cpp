@@ -1,7 +1,10 @@
+#include "data/progress/PlayerPrefKey.h"
+#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "level/kitchen/StuffDataManager.h"
+#include "level/prelevel/LevelInfoUI.h"
 #include "screens/MapTest.h"
 #include "screens/collection/BookUI.h"
 
@@ -35,7 +38,7 @@ TEST_F(BookTest, OpensAtTheOldestNewDishAndRevealsEachOnce) {
     Meet({4, 7});
     BookUI::Show();
     Drive(engine::Format("expect BookUI/Left/Number 5\nsaved FoodNewBlockList {0}", dishes[7]->id));
-    EXPECT_EQ(TextAt("BookUI/Right/Unlock"), Say("lvOpen", UnlockLevel(dishes[5])));
+    EXPECT_EQ(TextAt("BookUI/Right/Unlock"), Say("bookLvOpen", UnlockLevel(dishes[5])));
     Wait(1.2f);
     EXPECT_TRUE(IsShown("BookUI/Left/Effect"));
     EXPECT_EQ(Picture("Left"), BookUI::wenhao);
@@ -76,6 +79,30 @@ TEST_F(BookTest, PagesTurnOneAtATimeToTheEndAndClosingCallsBackOnce) {
 
     Drive("tap BookUI/CloseBtn\nback\nwait 1\nabsent BookUI");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BookTest, ALockedDishNamesTheLevelThatServesItEvenWhenThatLevelWasPassed) {
+    const auto served = std::ranges::find(dishes, 2, UnlockLevel);
+    ASSERT_NE(served, dishes.end());
+    // The tables are read again at each start.
+    const int page = static_cast<int>(served - dishes.begin()), dish = (*served)->id;
+    options.game.overrides.push_back("LoadingGameUI.levelOpen=25");
+    for (const auto& [language, caption] :
+         {std::pair{"en", "Play level 2 to unlock"}, {"zh_Hans", "玩第2关即可解锁"}}) {
+        options.game.language = language;
+        Restart();
+        Drive("include common/title.drive");
+        TitleToMap();
+        BookUI::Show();
+        for (int spread = 0; spread < page / 2; ++spread) Drive("tap BookUI/RightBtn\nwait 0.4");
+        EXPECT_EQ(TextAt(page % 2 == 0 ? "BookUI/Left/Unlock" : "BookUI/Right/Unlock"), caption) << language;
+        Drive("back\ngone BookUI");
+    }
+
+    // What the caption says is so.
+    LevelInfoUI::Show(1, 2, {});
+    Drive("tap LevelInfoUI/StartBtn\nuntil GameUI");
+    EXPECT_TRUE(PlayerPrefManager::Instance().CheckPlayerPrefVal(PlayerPrefKey::FoodDeBlockingList, dish));
 }
 
 }  // namespace
