@@ -77,6 +77,24 @@ TEST_F(StaminaTest, BothCountdownsGoOnAfterTheirScreenIsGone) {
     Drive("item 3 11\nitem 8 0");
 }
 
+TEST_F(StaminaTest, SixtyFramesMakeASecondOfEitherCountdown) {
+    Player::SetGamePower(28);
+    timer->SetStartTime(300);
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, 60);  // Its first second passes in the first frame.
+    Step(59 * 60 - 1);
+    EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 1);
+    Step();
+    EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 0);
+
+    Step(300 * 60 - 59 * 60 - 1);
+    EXPECT_EQ(Player::GetGamePower(), 28);
+    Step();
+    EXPECT_EQ(Player::GetGamePower(), 29);
+    Step(300 * 60);
+    EXPECT_EQ(Player::GetGamePower(), 30);
+}
+
 TEST_F(StaminaTest, AMovedClockOrASpoiltTimeNeverLengthensAnUnlimitedSpan) {
     BuyUnlimited(10);
     for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 600}, {2 * 86400, 0}}) {
