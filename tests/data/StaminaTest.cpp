@@ -97,12 +97,31 @@ TEST_F(StaminaTest, SixtyFramesMakeASecondOfEitherCountdown) {
 
 TEST_F(StaminaTest, AMovedClockOrASpoiltTimeNeverLengthensAnUnlimitedSpan) {
     BuyUnlimited(10);
-    for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 600}, {2 * 86400, 0}}) {
+    for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 500}, {-60, 500}, {2 * 86400, 0}}) {
+        SCOPED_TRACE(secondsLater);
         Relaunch(secondsLater);
         EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
     }
     UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "yesterday");
     EXPECT_EQ(Player::GetInfinitePowerSeconds(), 0);
+}
+
+TEST_F(StaminaTest, AClockSetBackDuringAnUnlimitedSpanDoesNotStretchIt) {
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    Wait(20.0f);
+    Host().SetTime(Host().Time().AddSeconds(-3600));
+    Wait(20.0f);
+    EXPECT_EQ(Player::GetInfinitePowerSeconds(), 20);
+    Relaunch(-60);
+    EXPECT_EQ(Player::GetInfinitePowerSeconds(), 20) << "nor does one set back while the game is closed";
+
+    timer = engine::Node::Create("Timer")->Add<PowerTimeManager>();
+    label = engine::Node::Create("Label")->Add<engine::Text>();
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    Wait(21.0f);
+    EXPECT_EQ(std::tuple(DataManager::getCount(CurrentType::PowerTime), Player::HasInfinitePower()),
+              std::tuple(0, false));
 }
 
 TEST_F(GameTest, StaminaRefillsWhileTheGameIsClosedButNotWhenTheClockGoesBack) {

@@ -53,7 +53,16 @@ void PowerTimeManager::OnFrame() {
     if (isOpenDownTime && initTime.Tick(engine::Time::Delta())) CountRefillSecond();
 }
 
+void PowerTimeManager::OnFocusChange(bool focused) {
+    if (!focused) PlayerDataManager::WatchInfinitePowerClock(true);
+}
+
+void PowerTimeManager::OnQuit() {
+    PlayerDataManager::WatchInfinitePowerClock(true);
+}
+
 void PowerTimeManager::CountUnlimitedSecond() {
+    PlayerDataManager::WatchInfinitePowerClock(false);
     if (--endlessTime <= 0) {
         // More minutes may have been bought since the countdown was set.
         const int saved = PlayerDataManager::GetInfinitePowerSeconds();

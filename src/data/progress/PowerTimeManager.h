@@ -25,6 +25,9 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// The clock is noted for the next run, which may find it set back.
+    void OnFocusChange(bool focused) override;
+    void OnQuit() override;
 
 private:
     void CountUnlimitedSecond();
