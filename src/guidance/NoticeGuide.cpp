@@ -177,7 +177,7 @@ bool NoticeGuide::BeginTextStep(const UDataGuide& row) {
     InitParentTrans(row);
     isCanClick = false;
     initTime = textGuideWaitTime - 1.0f;
-    delTime = 0.0f;
+    delTime.Set(0.0f);
     ShowCountdown();
     return true;
 }
@@ -204,9 +204,7 @@ bool NoticeGuide::BeginButtonStep(const UDataGuide& row) {
 
 void NoticeGuide::CountDown() {
     if (initTime < 0.0f) return;
-    delTime += engine::Time::Delta();
-    if (delTime < 1.0f) return;
-    delTime = 0.0f;
+    if (!delTime.Tick(engine::Time::Delta())) return;
     initTime -= 1.0f;
     // A drag unlocks the tap itself, when it is over.
     if (initTime < 0.0f && !dragging) isCanClick = true;

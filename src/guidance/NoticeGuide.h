@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Time.h"
 #include "framework/screen/UPanelBase.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/GuideLayout.h"
@@ -89,8 +90,8 @@ private:
     engine::Tween pendingDisplay;
     engine::Action GuideEndFunc;
     engine::Ref<engine::Button> clickBtn;
-    float initTime = 0.0f;  // The countdown's figure.
-    float delTime = 0.0f;   // Time gathered towards its next tick.
+    float initTime = 0.0f;   // The countdown's figure.
+    engine::Ticker delTime;  // Time gathered towards its next tick.
     GuideCharacter character;
     engine::Ref<engine::Node> foodStuffObj;
     engine::Ref<engine::Text> guidePrefabTxt;

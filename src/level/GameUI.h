@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Time.h"
 #include "framework/screen/UPanelBase.h"
 #include "level/LevelEnums.h"
 #include "level/kitchen/StuffTimeModel.h"
@@ -196,7 +197,7 @@ private:
     // The clock: whether there is one, whether it has run out, its seconds, and the time towards the next tick.
     bool isOpenDownTime = false, showLostUI = false;
     int downTime = 0;
-    float waitTime = 0.0f;
+    engine::Ticker waitTime;
 
     /// The star thresholds.
     std::vector<int> conditionArr;
@@ -211,5 +212,5 @@ private:
     float welcomeWaitTime = 0.0f;
     bool isPlaywle = false;
     /// Seconds since the finger last looked for its place.
-    float guideTime = 1.0f;
+    engine::Ticker guideTime{1.0f};
 };

@@ -179,9 +179,7 @@ void GameUI::PlayWelcomeAudio() {
 
 void GameUI::CheckIsOpenOptionGuide() {
     if (!levelMgr->IsExistFoodGuide() || CheckIsInGuide()) return fingerTran->SetActive(false);
-    guideTime += engine::Time::Delta();
-    if (guideTime < FingerInterval) return;
-    guideTime = 0.0f;
+    if (!guideTime.Tick(engine::Time::Delta(), FingerInterval)) return;
 
     const std::string path = OptionalGuideManager::Instance().FindFoodPath();
     const Ref<Node> target = path.empty() ? nullptr : LevelParent->FindChild(Level().levelPrefab + "/Stuff/" + path);

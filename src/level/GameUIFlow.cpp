@@ -131,9 +131,7 @@ void GameUI::OnFrame() {
 void GameUI::CheckGameIsOver() {
     if (!isOpenDownTime || showLostUI || CheckIsInGuide()) return;
 
-    waitTime += engine::Time::Delta();
-    if (waitTime >= 1.0f) {
-        waitTime = 0.0f;
+    if (waitTime.Tick(engine::Time::Delta())) {
         --downTime;
         const bool isTimed = levelMgr->IsEndless() || curLevelType == EndLevelType::levelTime;
         if (downTime == CountDownFrom && isTimed) countDown5Obj->SetActive(true);

@@ -14,7 +14,7 @@ void CountDownTime::SetCountDownTime(int time, float scale, engine::Action onTim
     initTime = time;
     initScale = scale;
     OnTimeEnd = std::move(onTimeEnd);
-    delTime = 0.0f;
+    delTime.Set(0.0f);
     SetScale(time);
 }
 
@@ -29,10 +29,8 @@ void CountDownTime::SetScale(int time) {
 
 void CountDownTime::OnFrame() {
     if (initTime <= 0) return;
-    delTime += engine::Time::Delta();
-    if (delTime < 1.0f) return;
+    if (!delTime.Tick(engine::Time::Delta())) return;
 
-    delTime = 0.0f;
     if (--initTime > 0) {
         SetScale(initTime);
         return;

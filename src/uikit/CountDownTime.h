@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 
 /// Counts whole seconds down on its object's image, with the sprites named by the numbers. Each shrinks away.
 class CountDownTime : public engine::Component {
@@ -19,6 +20,6 @@ private:
     float initScale = 0.0f;
     engine::Action OnTimeEnd;
     float scaleTime = 1.0f;
-    float delTime = 0.0f;
+    engine::Ticker delTime;
     engine::Tween shrink;
 };

@@ -16,9 +16,7 @@ void SpriteFrameAnim::OnFirstFrame() {
 }
 
 void SpriteFrameAnim::OnFrame() {
-    time += engine::Time::UnscaledDelta();
-    if (spriteArr.empty() || time < frameSpeed) return;
-    time = 0.0f;
+    if (!time.Tick(engine::Time::UnscaledDelta(), frameSpeed) || spriteArr.empty()) return;
     LoadSpriteManager::LoadSpriteByName(node->Get<engine::Image>(), spriteArr[spIndex], false);
     spIndex = (spIndex + 1) % spriteArr.size();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 
 /// A flip-book: cycles its object's image through a list of sprite names, in real time.
 class SpriteFrameAnim : public engine::Component {
@@ -17,6 +18,6 @@ private:
     /// Seconds per picture.
     float frameSpeed = 0.2f;
     std::vector<std::string> spriteArr;
-    float time = 0.0f;
+    engine::Ticker time;
     size_t spIndex = 0;
 };

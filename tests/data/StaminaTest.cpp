@@ -77,14 +77,51 @@ TEST_F(StaminaTest, BothCountdownsGoOnAfterTheirScreenIsGone) {
     Drive("item 3 11\nitem 8 0");
 }
 
+TEST_F(StaminaTest, SixtyFramesMakeASecondOfEitherCountdown) {
+    Player::SetGamePower(28);
+    timer->SetStartTime(300);
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, 60);  // Its first second passes in the first frame.
+    Step(59 * 60 - 1);
+    EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 1);
+    Step();
+    EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 0);
+
+    Step(300 * 60 - 59 * 60 - 1);
+    EXPECT_EQ(Player::GetGamePower(), 28);
+    Step();
+    EXPECT_EQ(Player::GetGamePower(), 29);
+    Step(300 * 60);
+    EXPECT_EQ(Player::GetGamePower(), 30);
+}
+
 TEST_F(StaminaTest, AMovedClockOrASpoiltTimeNeverLengthensAnUnlimitedSpan) {
     BuyUnlimited(10);
-    for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 600}, {2 * 86400, 0}}) {
+    for (const auto& [secondsLater, left] : {std::pair{100, 500}, {-86400, 500}, {-60, 500}, {2 * 86400, 0}}) {
+        SCOPED_TRACE(secondsLater);
         Relaunch(secondsLater);
         EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
     }
     UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "yesterday");
     EXPECT_EQ(Player::GetInfinitePowerSeconds(), 0);
+}
+
+TEST_F(StaminaTest, AClockSetBackDuringAnUnlimitedSpanDoesNotStretchIt) {
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    Wait(20.0f);
+    Host().SetTime(Host().Time().AddSeconds(-3600));
+    Wait(20.0f);
+    EXPECT_EQ(Player::GetInfinitePowerSeconds(), 20);
+    Relaunch(-60);
+    EXPECT_EQ(Player::GetInfinitePowerSeconds(), 20) << "nor does one set back while the game is closed";
+
+    timer = engine::Node::Create("Timer")->Add<PowerTimeManager>();
+    label = engine::Node::Create("Label")->Add<engine::Text>();
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    Wait(21.0f);
+    EXPECT_EQ(std::tuple(DataManager::getCount(CurrentType::PowerTime), Player::HasInfinitePower()),
+              std::tuple(0, false));
 }
 
 TEST_F(GameTest, StaminaRefillsWhileTheGameIsClosedButNotWhenTheClockGoesBack) {

@@ -158,6 +158,32 @@ TEST_F(SceneTest, TheThreeKindsOfDelayDifferInWhatStopsThem) {
     EXPECT_EQ(tweenCalls, 1);
 }
 
+TEST(Ticker, TakesEachStepInItsFrameAndAStallAsOneStep) {
+    struct Case {
+        int framesASecond;
+        float step;
+        int framesAStep;
+    };
+    for (const Case& c : {Case{60, 1.0f, 60}, {50, 1.0f, 50}, {144, 1.0f, 144}, {60, 0.2f, 12}, {30, 0.2f, 6}}) {
+        SCOPED_TRACE(testing::Message() << c.framesASecond << " " << c.step);
+        Ticker ticker;
+        std::vector<int> late;
+        for (int frame = 1; frame <= 1000 * c.framesAStep; ++frame) {
+            if (ticker.Tick(1.0f / static_cast<float>(c.framesASecond), c.step) != (frame % c.framesAStep == 0))
+                late.push_back(frame);
+        }
+        EXPECT_THAT(late, IsEmpty());
+    }
+
+    Ticker ticker;
+    EXPECT_TRUE(ticker.Tick(30.0f));
+    EXPECT_FALSE(ticker.Tick(0.5f)) << "the rest of a stall is dropped";
+    EXPECT_TRUE(ticker.Tick(0.5f));
+    ticker.Set(1.0f);
+    EXPECT_TRUE(ticker.Tick(0.0f));
+    EXPECT_FALSE(ticker.Tick(-1.0f));
+}
+
 TEST_F(SceneTest, ARoutineThatDestroysItsObjectRunsOnToItsNextWait) {
     const Ref<Probe> probe = Node::Create("A")->Add<Probe>();
     const Job job = probe->StartRoutine(probe->DestroySelf());

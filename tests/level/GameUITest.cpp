@@ -28,6 +28,17 @@ TEST_F(LevelScreen, TheClockCountsWholeSecondsAndStandsStillInAPause) {
     EXPECT_EQ(TextAt("GameUI/Remaining"), "0");
 }
 
+TEST_F(LevelScreen, SixtyFramesMakeASecondOfTheClock) {
+    MakeTimed(60.0f);
+    Play();
+    ASSERT_TRUE(WaitUntil([this] { return TextAt("GameUI/Remaining") == "59"; }, 1.1f));
+    Step(59 * 60 - 1);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "1");
+    Step();
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "0");
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Over);
+}
+
 TEST_F(LevelScreen, NothingInterruptsTheIntroOrAnEnding) {
     LoseBy(LevelLostCondition::DiscardNum);
     const auto tryToInterrupt = [this] {

@@ -15,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
+#include "engine/scene/Time.h"
 #include "framework/UPlayerUtils.h"
 
 namespace {
@@ -43,6 +44,7 @@ constexpr const char* noviceGiftKey = "noviceGift";
 constexpr const char* AGREEPRIVACY = "AGREEPRIVACY";
 constexpr const char* LastLoginTime = "LastLoginTime";
 constexpr const char* UsePowerTime = "UsePowerTime";
+constexpr const char* InfinitePowerSeenTime = "InfinitePowerSeenTime";
 }  // namespace key
 
 // The older layout knew no more chapters than these.
@@ -56,6 +58,13 @@ struct RunFlags {
     const UDataGuide* guideData = nullptr;
     int curGuideFoodID = 0;
     bool closeGuide = false;
+};
+
+/// The latest reading of the clock for the running span of unlimited stamina, in memory and, when asked, in the save.
+struct InfinitePowerLook {
+    bool loaded = false;
+    std::optional<int64_t> ticks;
+    float real = 0.0f;  // The frame clock's reading at the same moment.
 };
 
 std::string Key(std::string prefix, int number) {
@@ -400,13 +409,43 @@ bool PlayerDataManager::HasInfinitePower() {
 }
 
 int PlayerDataManager::GetInfinitePowerSeconds() {
+    WatchInfinitePowerClock(true);
     const std::string start = UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime);
     if (!engine::ParseLong(start)) return 0;
     return ToSeconds(int64_t{60} * DataManager::getCount(CurrentType::PowerTime) - SecondsSince(start));
 }
 
+void PlayerDataManager::WatchInfinitePowerClock(bool save) {
+    InfinitePowerLook& look = engine::Slot<InfinitePowerLook>();
+    const std::optional<int64_t> start =
+        engine::ParseLong(UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime));
+    if (!start) {
+        look = {};
+        return;
+    }
+    const float real = engine::Time::Real();
+    if (!look.loaded) look = {true, engine::ParseLong(UPlayerUtils::GetString(key::InfinitePowerSeenTime)), real};
+
+    const int64_t now = engine::Clock::Ticks();
+    int64_t anchored = *start;
+    if (look.ticks) {
+        // Where the clock should stand by the frames since the last reading; between two runs none are counted.
+        const auto played = static_cast<int64_t>(double{real - look.real} * engine::DateTime::kTicksPerSecond);
+        const int64_t setBack = *look.ticks + played - now;
+        if (setBack >= engine::DateTime::kTicksPerSecond) anchored -= setBack;
+    }
+    anchored = std::min(anchored, now);
+    if (anchored != *start) UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, std::to_string(anchored));
+
+    look.ticks = now;
+    look.real = real;
+    if (save) UPlayerUtils::Save(key::InfinitePowerSeenTime, std::to_string(now));
+}
+
 void PlayerDataManager::ClearInfinitePower() {
     UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "");
+    UPlayerUtils::DeleteKey(key::InfinitePowerSeenTime);
+    engine::Slot<InfinitePowerLook>() = {};
     DataManager::setCount(CurrentType::PowerTime, 0);
 }
 

@@ -138,8 +138,12 @@ public:
     static int SecondsSince(const std::string& time);
     /// Whether a span of unlimited stamina has been started and not yet cleared.
     static bool HasInfinitePower();
-    /// The seconds left of unlimited stamina, from its saved start and length; 0 for none.
+    /// The seconds left of unlimited stamina, from its saved start and length; 0 for none. It watches the clock first.
     static int GetInfinitePowerSeconds();
+    /// Reads the clock for the span of unlimited stamina, and moves the span's start back by as much as the clock has
+    /// gone back since the last reading, or to the present when it is later, so that the span never gains from a
+    /// clock set back. `save` keeps this reading for the next run as well.
+    static void WatchInfinitePowerClock(bool save);
     /// Forgets the span of unlimited stamina.
     static void ClearInfinitePower();
 

@@ -9,14 +9,6 @@
 
 namespace {
 
-// The excess of each second is dropped; the settlement at the next start makes up for it.
-bool SecondPassed(float& gathered) {
-    gathered += engine::Time::Delta();
-    if (gathered < 1.0f) return false;
-    gathered = 0.0f;
-    return true;
-}
-
 std::string ClockText(int seconds) {
     return std::to_string(seconds / 60) + ":" + engine::PadLeft(std::to_string(seconds % 60), 2, '0');
 }
@@ -42,7 +34,7 @@ void PowerTimeManager::SetInfinitePower(engine::Ref<engine::Text> txt, int allTi
     timeText = txt;
     if (timeText) timeText->node->SetActive(true);
     endlessTime = allTime;
-    starTime = 1.0f;  // The label is written in the very next frame.
+    starTime.Set(1.0f);  // The label is written in the very next frame.
     openDownTime = true;
 }
 
@@ -57,11 +49,20 @@ void PowerTimeManager::OnCreate() {
 }
 
 void PowerTimeManager::OnFrame() {
-    if (openDownTime && SecondPassed(starTime)) CountUnlimitedSecond();
-    if (isOpenDownTime && SecondPassed(initTime)) CountRefillSecond();
+    if (openDownTime && starTime.Tick(engine::Time::Delta())) CountUnlimitedSecond();
+    if (isOpenDownTime && initTime.Tick(engine::Time::Delta())) CountRefillSecond();
+}
+
+void PowerTimeManager::OnFocusChange(bool focused) {
+    if (!focused) PlayerDataManager::WatchInfinitePowerClock(true);
+}
+
+void PowerTimeManager::OnQuit() {
+    PlayerDataManager::WatchInfinitePowerClock(true);
 }
 
 void PowerTimeManager::CountUnlimitedSecond() {
+    PlayerDataManager::WatchInfinitePowerClock(false);
     if (--endlessTime <= 0) {
         // More minutes may have been bought since the countdown was set.
         const int saved = PlayerDataManager::GetInfinitePowerSeconds();

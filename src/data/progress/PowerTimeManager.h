@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 class Text;
@@ -24,6 +25,9 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// The clock is noted for the next run, which may find it set back.
+    void OnFocusChange(bool focused) override;
+    void OnQuit() override;
 
 private:
     void CountUnlimitedSecond();
@@ -31,13 +35,13 @@ private:
     void NotifyPowerChanged() const;
 
     bool isOpenDownTime = false;
-    int startTime = 0;      // Seconds to the next point.
-    float initTime = 0.0f;  // Time gathered towards the next of them.
+    int startTime = 0;        // Seconds to the next point.
+    engine::Ticker initTime;  // Time gathered towards the next of them.
     engine::Ref<engine::Text> showTxt;
     engine::Action OnAddPower;
 
     bool openDownTime = false;
-    int endlessTime = 0;    // Seconds of unlimited stamina left.
-    float starTime = 0.0f;  // Time gathered towards the next of them.
+    int endlessTime = 0;      // Seconds of unlimited stamina left.
+    engine::Ticker starTime;  // Time gathered towards the next of them.
     engine::Ref<engine::Text> timeText;
 };

@@ -46,4 +46,13 @@ void Time::Advance(float realSeconds) {
     ++time.frames;
 }
 
+bool Ticker::Tick(float seconds, float step) {
+    // Frame lengths are floats, whose sum falls a hair short of the step that they make.
+    constexpr double Slack = 1e-6;
+    gathered = std::min<double>(gathered, step) + std::clamp<double>(seconds, 0.0, step);
+    if (gathered < step - Slack) return false;
+    gathered = std::max(0.0, gathered - step);
+    return true;
+}
+
 }  // namespace engine

@@ -28,4 +28,20 @@ private:
     static void Advance(float realSeconds);
 };
 
+/// Gathers frame time towards a fixed step, such as a second of a countdown. A frame counts for at most one step, so
+/// that a stall takes one step and skips none; what a frame brings beyond its step is kept for the next one, so that
+/// sixty frames of 1/60 s make a second.
+class Ticker {
+public:
+    explicit Ticker(float gathered = 0.0f) : gathered(gathered) {}
+
+    /// Adds `seconds`; true when a whole `step` has gathered, which is then taken.
+    bool Tick(float seconds, float step = 1.0f);
+    /// Sets what has gathered so far; a whole step, or more, lets the next frame take one.
+    void Set(float seconds) { gathered = seconds; }
+
+private:
+    double gathered = 0.0;
+};
+
 }  // namespace engine

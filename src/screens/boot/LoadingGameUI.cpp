@@ -71,7 +71,12 @@ void ResumeRefill(engine::DateTime now) {
     if (!refillStart) return;
 
     int64_t waited = SecondsBetween(*refillStart, now);
-    if (waited > 0) waited %= PlayerDataManager::recoverTime;
+    if (waited < 0) {
+        // The clock has been set back past the period's start, which is then taken to be now.
+        PlayerDataManager::SetUsePowerTime(std::to_string(now.ticks));
+        waited = 0;
+    }
+    waited %= PlayerDataManager::recoverTime;
     PowerTimeManager::instance()->SetStartTime(static_cast<int>(PlayerDataManager::recoverTime - waited));
 }
 

@@ -71,16 +71,19 @@ TEST_F(StartUpTest, ClearsTheDailyCountersOnALaterCalendarDate) {
     }
 }
 
-TEST_F(StartUpTest, ResumesTheRefillWhereItStood) {
+TEST_F(StartUpTest, ResumesTheRefillWhereItStoodButNeverBeyondAPeriod) {
     ToTitle();
-    PlayerDataManager::SetGamePower(20);
-    PlayerDataManager::SetUsePowerTime(SecondsAgo(1000));
-    LoadingGameUI::CalculatePlayerPower();
-
-    Wait(195);
-    EXPECT_EQ(PlayerDataManager::GetGamePower(), 20);
-    Wait(10);
-    EXPECT_EQ(PlayerDataManager::GetGamePower(), 21);
+    for (const auto& [ago, due] : {std::pair{1000.0f, 200.0f}, {250.0f, 50.0f}, {-3600.0f, 300.0f}}) {
+        SCOPED_TRACE(ago);
+        PlayerDataManager::SetGamePower(20);
+        PlayerDataManager::SetUsePowerTime(SecondsAgo(ago));
+        Restart();
+        Boot();
+        Wait(due - 5.0f);
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 20);
+        Wait(10.0f);
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 21);
+    }
 }
 
 TEST_F(StartUpTest, AppliesTheBuildSettingsAtEveryStart) {
