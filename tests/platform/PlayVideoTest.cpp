@@ -55,6 +55,21 @@ TEST_F(PlayVideoTest, ARefusedInterstitialFailsWithoutATip) {
     EXPECT_TRUE(IsMusicPlaying());
 }
 
+TEST_F(PlayVideoTest, AVideoAskedForJustAfterAnotherIsRefusedAsTooSoonNotAsUnfinished) {
+    Play(VideoType::NORMAL_WinUI);
+    Drive("wait 1\nback\ngone AdView");
+    EXPECT_EQ(Tip(), Say("VideoplayFail"));
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_EQ(answers, "failedfailed");
+    EXPECT_EQ(Tip(), Say("VideoBuffer"));
+    EXPECT_NE(Say("VideoBuffer"), Say("VideoplayFail"));
+    EXPECT_TRUE(IsMusicPlaying());
+
+    Wait(3.0f);
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_TRUE(IsShown("AdView"));
+}
+
 TEST_F(PlayVideoTest, AnSdkThatThrowsFailsTheVideoAndGivesTheSoundBack) {
     engine::Java::DefineVoid(JavaClasses::kAds, "ShowAd", [](const auto&) { throw engine::JavaError("broken"); });
     Play(VideoType::NORMAL_WinUI);
