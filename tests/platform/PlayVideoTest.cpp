@@ -41,6 +41,17 @@ TEST_F(PlayVideoTest, TheGameIsSilentUntilAWatchedVideoPays) {
     EXPECT_TRUE(IsMusicPlaying());
 }
 
+TEST_F(PlayVideoTest, AVideoStandsStillWhileTheWindowHasNoFocusAndTheSoundWaitsForItsEnd) {
+    Play(VideoType::NORMAL_WinUI);
+    Drive("wait 1\nexpect AdView/Countdown 4\nfocus off\nwait 10\nexpect AdView/Countdown 4");
+    EXPECT_EQ(answers, "");
+    Drive("focus on\nwait 1\nexpect AdView/Countdown 3");
+    EXPECT_FALSE(IsMusicPlaying());
+    EXPECT_TRUE(WaitUntil([this] { return !answers.empty(); }));
+    EXPECT_EQ(answers, "paid");
+    EXPECT_TRUE(IsMusicPlaying());
+}
+
 TEST_F(PlayVideoTest, APositionThatIsNotOnOfferOnlyShowsATip) {
     Play(VideoType::NORMAL_购买界面);
     EXPECT_EQ(answers, "");
