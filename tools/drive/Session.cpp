@@ -88,6 +88,7 @@ void Session::Start() {
     if (!options.bundledContent) settings.contentFolders = options.game.contentFolders;
     settings.saveFolder = SaveFolder();
     settings.facts.runtime = options.runtime;
+    settings.facts.online = options.online;
     application = std::make_unique<Application>(Host(), settings);
     Log::AddListener(
         [this](const std::string& text, const std::string& trace, LogKind kind) { Record(text, trace, kind); });
