@@ -202,7 +202,6 @@ void LevelNPCMgr::GameContinue() {
     isAccount = false;
     isCheck = true;
     // Customers who were eating have paid behind the dialogs, and the last of them may be gone.
-    screen->FlushTopTargetNum(GetFinishNum());
     if (levelMgr->EndsByCustomers()) CheckGameWin(EndItemType::Target_NotEnought);
 }
 
