@@ -16,6 +16,9 @@ using JavaClasses::kAds;
 
 namespace {
 
+/// The code of a failed load.
+constexpr int kNoFill = 204;
+
 struct AdServer {
     std::string eventObject;
     /// What is left of this round of posters, so that none repeats before all were shown.
@@ -44,7 +47,7 @@ void SendEvent(const char* method, const Json& unit, int code = 0, const std::st
 void Load(const Json& unit) {
     const std::string behaviour = unit["revert"]["appKey"].ToString();
     if (behaviour == OfflineAds::kStalls) return;
-    if (behaviour == OfflineAds::kFails) return SendEvent("onLoadFail", unit, OfflineAds::kNoFill, "no fill");
+    if (behaviour == OfflineAds::kFails) return SendEvent("onLoadFail", unit, kNoFill, "no fill");
     SendEvent("onLoadSuccess", unit);
 }
 

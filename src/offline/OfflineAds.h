@@ -11,8 +11,6 @@ public:
     static constexpr const char* kNetwork = "local";
     static constexpr const char* kFails = "fail";
     static constexpr const char* kStalls = "stall";
-    /// The code of a failed load.
-    static constexpr int kNoFill = 204;
 
     static void Define(engine::Ref<engine::Node> viewRoot, bool vip);
 };
