@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/USoundManager.h"
+#include "platform/SDKManager.h"
 #include "toolkit/KelvoLog.h"
 #include "uikit/LoadSpriteManager.h"
 
@@ -31,7 +32,8 @@ void SDKSupport::OnCreate() {
 void SDKSupport::OnFocusChange(bool focused) {
     KelvoLog::Log("OnApplicationFocus", focused);
     if (focused) {
-        USoundManager::ResumeAll("");
+        // A video that is still showing keeps the sound paused until its result.
+        if (!SDKManager::Instance().IsWaitingForVideo()) USoundManager::ResumeAll("");
     } else {
         USoundManager::PauseAll("");
     }

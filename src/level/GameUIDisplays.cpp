@@ -113,7 +113,7 @@ void GameUI::CreateRoleModel() {
 }
 
 void GameUI::FlushTopTargetNum(int curNum) {
-    if (!npcMgr->IsCheck()) return;
+    // Also after the end of play: customers who were eating still pay, and the result counts their gold.
     targetNum->SetText(ToText(curNum) + "/" + ToText(starTargetNum));
     specialScoreTxt->SetText(ToText(curNum));
     if (targetSld->Fill() < 1.0f) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,8 @@ engine::Ref<AdView> AdView::Open(engine::Ref<engine::Node> root, const std::stri
 }
 
 void AdView::OnFrame() {
+    // As on a phone, an ad in the background waits for the player.
+    if (!engine::World::HasFocus()) return;
     elapsed += engine::Time::UnscaledDelta();
     ShowTimeLeft();
     if (elapsed >= seconds) End(true);

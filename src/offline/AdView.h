@@ -10,7 +10,7 @@ class Text;
 }  // namespace engine
 
 /// One ad: an animated poster over the whole screen, with a countdown. It takes all taps and the back key, and
-/// closes by itself when the time is up.
+/// closes by itself when the time is up. The countdown stands still while the window has no focus.
 class AdView : public engine::Component {
 public:
     using EndCallback = std::function<void(bool watched)>;

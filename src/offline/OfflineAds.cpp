@@ -16,6 +16,9 @@ using JavaClasses::kAds;
 
 namespace {
 
+/// The code of a failed load.
+constexpr int kNoFill = 204;
+
 struct AdServer {
     std::string eventObject;
     /// What is left of this round of posters, so that none repeats before all were shown.
@@ -35,9 +38,17 @@ Json ParseArgument(const JavaCall& call, size_t index) {
     return Json::Parse(call.Text(index)).value_or(Json());
 }
 
-void SendEvent(const char* method, const Json& unit) {
+void SendEvent(const char* method, const Json& unit, int code = 0, const std::string& message = "") {
     Java::Send(Server().eventObject, method,
-               Json::Object({{"revert", unit["revert"]}, {"code", 0}, {"msg", ""}}).Dump());
+               Json::Object({{"revert", unit["revert"]}, {"code", code}, {"msg", message}}).Dump());
+}
+
+/// A unit's app key says how its loads go: "fail" answers each with a failure, "stall" never answers.
+void Load(const Json& unit) {
+    const std::string behaviour = unit["revert"]["appKey"].ToString();
+    if (behaviour == OfflineAds::kStalls) return;
+    if (behaviour == OfflineAds::kFails) return SendEvent("onLoadFail", unit, kNoFill, "no fill");
+    SendEvent("onLoadSuccess", unit);
 }
 
 /// The result comes before the close, so that the day's counters have risen when the pool is refilled.
@@ -72,7 +83,7 @@ void OfflineAds::Define(engine::Ref<engine::Node> viewRoot, bool vip) {
                      [](const JavaCall& call) { Java::Send(call.Text(0), call.Text(1), Configuration()); });
     Java::DefineVoid(kAds, "LoadAd", [](const JavaCall& call) {
         const Json units = ParseArgument(call, 1);
-        for (const Json& unit : units.Items()) SendEvent("onLoadSuccess", unit);
+        for (const Json& unit : units.Items()) Load(unit);
     });
     Java::DefineVoid(kAds, "ShowAd",
                      [viewRoot](const JavaCall& call) { Show(viewRoot, call.Int(0), ParseArgument(call, 1)); });

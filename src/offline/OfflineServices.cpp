@@ -1,5 +1,8 @@
 #include "offline/OfflineServices.h"
 
+#include <map>
+
+#include "engine/core/Slots.h"
 #include "engine/host/Java.h"
 #include "engine/host/Platform.h"
 #include "engine/scene/Type.h"
@@ -24,8 +27,18 @@ void Accept(const char* className, std::initializer_list<const char*> methods) {
     for (const char* method : methods) Java::DefineVoid(className, method);
 }
 
+struct AnalyticsInbox {
+    /// Record type -> records received.
+    std::map<int, int> counts;
+};
+
+std::map<int, int>& ReceivedRecords() {
+    return engine::Slot<AnalyticsInbox>().counts;
+}
+
 void DefineAnalytics() {
-    Accept(kAnalytics, {"initLogT", "sendLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark"});
+    Java::DefineVoid(kAnalytics, "sendLogT", [](const JavaCall& call) { ++ReceivedRecords()[call.Int(0)]; });
+    Accept(kAnalytics, {"initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark"});
     Accept(kAnalytics, {"setDeathScore", "setDeathDistance", "setDeathRoadName", "setDeathRevieveCount",
                         "setDeathCoinCollection", "setDeathGameTime", "setDeathResult"});
     Accept(kAnalytics, {"setConsumeHeroId", "setConsumeCardNum", "setConsumeItemId", "setConsumeDistance",
@@ -59,6 +72,11 @@ void OfflineServices::OnCreate() {
     DefineAnalytics();
     DefineStoreLogins();
     OfflineAds::Define(viewRoot, vip);
+}
+
+int OfflineServices::RecordsReceived(int type) {
+    const auto found = ReceivedRecords().find(type);
+    return found == ReceivedRecords().end() ? 0 : found->second;
 }
 
 void OfflineServices::ShowPage(const std::string& titleKey, const std::string& text) const {

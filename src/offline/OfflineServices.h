@@ -16,6 +16,9 @@ public:
     /// Opens a page of text with the language key `titleKey` as its title.
     void ShowPage(const std::string& titleKey, const std::string& text) const;
 
+    /// How many analytics records of that type have arrived since the start. They go nowhere else.
+    static int RecordsReceived(int type);
+
 private:
     void DefineAccount();
     void DefineStore();

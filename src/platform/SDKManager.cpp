@@ -1,5 +1,6 @@
 #include "platform/SDKManager.h"
 
+#include "engine/scene/World.h"
 #include "framework/sound/USoundManager.h"
 #include "platform/ServerDataManager.h"
 #include "platform/publisher/VRXSDK.h"
@@ -23,9 +24,12 @@ void SDKManager::PlayVideo(VideoType vType, engine::Action OnWatchSuccess, engin
     }
     KelvoLog::Log("PlayVideoCall", vNum);
     USoundManager::PauseAll("");
-    VRXSDK::ShowAdAndVideo(vNum, [=](bool, PushType, AdPlayResultCode code, int) {
+    ++waiting;
+    VRXSDK::ShowAdAndVideo(vNum, [=, this](bool, PushType, AdPlayResultCode code, int) {
         KelvoLog::Log("PlayVideoHandler", code);
-        USoundManager::ResumeAll("");
+        --waiting;
+        // Without the focus, the focus's return gives the sound back.
+        if (engine::World::HasFocus()) USoundManager::ResumeAll("");
         if (code == AdPlayResultCode::成功) {
             if (OnWatchSuccess) OnWatchSuccess();
             return;

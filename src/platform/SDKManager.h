@@ -28,4 +28,10 @@ public:
     /// inside the call, a shown ad seconds later, so wrap the actions in `engine::Owned`. A rewarded position that
     /// is not on offer only shows a tip.
     void PlayVideo(VideoType vType, engine::Action OnWatchSuccess = nullptr, engine::Action OnWatchFail = nullptr);
+    /// True from a request that paused the sound until its result. The focus then gives the sound back only with
+    /// the result.
+    bool IsWaitingForVideo() const { return waiting > 0; }
+
+private:
+    int waiting = 0;
 };

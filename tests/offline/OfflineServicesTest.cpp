@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
+#include "platform/ads/AdHelper.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -52,6 +53,15 @@ TEST_F(OfflineServicesTest, AVideoPaysOnceAfterItsCountdownEvenAcrossASceneLoad)
     Wait(3);
     EXPECT_FALSE(IsShown("AdView"));
     EXPECT_THAT(answers, ElementsAre("paid"));
+}
+
+TEST_F(OfflineServicesTest, TheDriverReadsTheAdsModulesPlainKeysBesideTheGamesOwn) {
+    ToTitle();
+    PlayVideo();
+    Wait(6);
+    const std::string day = AdHelper::GetDayKey();
+    Drive("saved __vip__fix__ 1\nsaved retryTimes_1 3\nsaved position_-1_" + day + " 1\nsaved " + day +
+          "_pushitem_Video_diner_video1 1\nsaved sevenDay 200001017\nsaved nothing \"\"");
 }
 
 TEST_F(OfflineServicesTest, ClosingAVideoEarlyPaysNothing) {

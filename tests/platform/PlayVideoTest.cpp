@@ -41,6 +41,17 @@ TEST_F(PlayVideoTest, TheGameIsSilentUntilAWatchedVideoPays) {
     EXPECT_TRUE(IsMusicPlaying());
 }
 
+TEST_F(PlayVideoTest, AVideoStandsStillWhileTheWindowHasNoFocusAndTheSoundWaitsForItsEnd) {
+    Play(VideoType::NORMAL_WinUI);
+    Drive("wait 1\nexpect AdView/Countdown 4\nfocus off\nwait 10\nexpect AdView/Countdown 4");
+    EXPECT_EQ(answers, "");
+    Drive("focus on\nwait 1\nexpect AdView/Countdown 3");
+    EXPECT_FALSE(IsMusicPlaying());
+    EXPECT_TRUE(WaitUntil([this] { return !answers.empty(); }));
+    EXPECT_EQ(answers, "paid");
+    EXPECT_TRUE(IsMusicPlaying());
+}
+
 TEST_F(PlayVideoTest, APositionThatIsNotOnOfferOnlyShowsATip) {
     Play(VideoType::NORMAL_购买界面);
     EXPECT_EQ(answers, "");
@@ -53,6 +64,21 @@ TEST_F(PlayVideoTest, ARefusedInterstitialFailsWithoutATip) {
     EXPECT_EQ(answers, "failed");
     EXPECT_EQ(Tip(), "");
     EXPECT_TRUE(IsMusicPlaying());
+}
+
+TEST_F(PlayVideoTest, AVideoAskedForJustAfterAnotherIsRefusedAsTooSoonNotAsUnfinished) {
+    Play(VideoType::NORMAL_WinUI);
+    Drive("wait 1\nback\ngone AdView");
+    EXPECT_EQ(Tip(), Say("VideoplayFail"));
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_EQ(answers, "failedfailed");
+    EXPECT_EQ(Tip(), Say("VideoBuffer"));
+    EXPECT_NE(Say("VideoBuffer"), Say("VideoplayFail"));
+    EXPECT_TRUE(IsMusicPlaying());
+
+    Wait(3.0f);
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_TRUE(IsShown("AdView"));
 }
 
 TEST_F(PlayVideoTest, AnSdkThatThrowsFailsTheVideoAndGivesTheSoundBack) {

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "framework/screen/UScreen.h"
 
 using namespace engine;
 
@@ -30,12 +31,15 @@ bool IsLive(const Ref<Node>& node) {
     return node && node->ActiveInHierarchy() && !node->IsDoomed();
 }
 
-/// Dialogs ignore taps until a moment after their open animation has ended.
+/// Dialogs ignore taps until a moment after their open animation has ended, and some screens until their opening has
+/// played.
 bool IsInOpeningDialog(Ref<Node> node) {
     constexpr float kSettledProgress = 1.2f;
     for (; node; node = node->Parent()) {
         const Ref<Animator> animator = node->Get<Animator>();
         if (animator && animator->IsIn("PopupOpen") && animator->NormalizedTime() < kSettledProgress) return true;
+        const Ref<UScreen> screen = node->Get<UScreen>();
+        if (screen && screen->IsOpening()) return true;
     }
     return false;
 }
@@ -85,6 +89,7 @@ void Session::Start() {
     settings.saveFolder = SaveFolder();
     settings.facts.runtime = options.runtime;
     settings.facts.language = options.locale;
+    settings.facts.online = options.online;
     application = std::make_unique<Application>(Host(), settings);
     Log::AddListener(
         [this](const std::string& text, const std::string& trace, LogKind kind) { Record(text, trace, kind); });

@@ -35,6 +35,8 @@ struct Options {
     /// False leaves out the bundled content.
     bool bundledContent = true;
     engine::Runtime runtime = engine::Runtime::Android;
+    /// Whether the device reports a network.
+    bool online = true;
 };
 
 struct LogLine {

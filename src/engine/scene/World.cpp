@@ -33,6 +33,10 @@ void World::NotifyFocus(bool focused) {
     graph.Broadcast("OnFocusChange", [&](Component& component) { component.OnFocusChange(focused); });
 }
 
+bool World::HasFocus() {
+    return SceneGraph::Get().focused;
+}
+
 void World::Shutdown() {
     SceneGraph& graph = SceneGraph::Get();
     graph.Broadcast("OnQuit", [](Component& component) { component.OnQuit(); });

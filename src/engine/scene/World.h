@@ -14,6 +14,8 @@ public:
     static void EndFrame();
     /// Tells the components when the focus really changes. The application starts focused.
     static void NotifyFocus(bool focused);
+    /// As last told.
+    static bool HasFocus();
     /// Tells the components that the application quits, then destroys everything.
     static void Shutdown();
 

@@ -34,6 +34,8 @@ public:
     void CloseSelf();
     /// True from `CloseDialog` until the screen is hidden.
     bool IsClosing() const { return static_cast<bool>(pendingClose); }
+    /// True while a screen that plays its own opening ignores its buttons and the back key.
+    virtual bool IsOpening() const { return false; }
     /// Ends a running close now; the manager does so before it opens the screen again.
     void FinishClosing();
 

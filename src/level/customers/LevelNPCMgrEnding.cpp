@@ -78,7 +78,6 @@ void LevelNPCMgr::CheckGameWin(EndItemType reason) {
         return;
     }
     failType = reason;
-    gameWin = CheckLevelIsWin();
     engine::Tween::DelayedCall(this, CoinDelay, [this] { CheckGoldVOState(); });
 }
 
@@ -111,6 +110,8 @@ void LevelNPCMgr::OnGoldFlyEnd() {
     isHandOffScheduled = true;
     engine::Tween::DelayedCall(this, HandOffDelay, [this] {
         if (std::exchange(isAccount, true)) return;
+        // Decided now rather than when play ended: customers who were eating have paid meanwhile.
+        gameWin = CheckLevelIsWin();
         CheckIsShowItemUseUI(failType, LevelLostCondition::None);
     });
 }
@@ -201,7 +202,6 @@ void LevelNPCMgr::GameContinue() {
     isAccount = false;
     isCheck = true;
     // Customers who were eating have paid behind the dialogs, and the last of them may be gone.
-    screen->FlushTopTargetNum(GetFinishNum());
     if (levelMgr->EndsByCustomers()) CheckGameWin(EndItemType::Target_NotEnought);
 }
 

@@ -193,6 +193,12 @@ void WinUI::PlayLayout(const char* state) {
     animator->Advance(0.0f);
 }
 
+bool WinUI::IsOpening() const {
+    const Ref<engine::Animator> animator = node->Get<engine::Animator>();
+    const bool isLayout = animator && (animator->IsIn("WinUIani") || animator->IsIn("Lost"));
+    return isLayout && animator->NormalizedTime() < 1.0f;
+}
+
 void WinUI::InitModel(int roleId) {
     if (roleId != modelId || !modelObj) {
         const UDataRole* role = DataManagerRole::FindRoleData(roleId);
@@ -206,11 +212,13 @@ void WinUI::InitModel(int roleId) {
 }
 
 void WinUI::OnBgClick() {
+    if (IsOpening()) return;
     HidePanelSelf(false);
     LoadingUI::LoadMenu();
 }
 
 void WinUI::OnItemLevelUpClick() {
+    if (IsOpening()) return;
     HidePanelSelf(false);
     LoadingUI::LoadLvUp();
 }
@@ -220,6 +228,7 @@ void WinUI::OnHeroLvUpClick() {
 }
 
 void WinUI::OnDoubleGoldCLick() {
+    if (IsOpening()) return;
     engine::Time::SetScale(1.0f);
     const auto payAgain = [this] {
         awardGoldGroupObj->SetActive(false);
@@ -231,6 +240,7 @@ void WinUI::OnDoubleGoldCLick() {
 }
 
 void WinUI::TryAgainClick() {
+    if (IsOpening()) return;
     // First of all, so that nobody pays for a skill use and then cannot start.
     if (!CheckPower()) return;
 

@@ -28,6 +28,8 @@ public:
     static int CalculatePowerAwardNum(int starNum);
     /// Shows a cook, cheering.
     void InitModel(int modelId);
+    /// Until the layout has played: a player who is still tapping the kitchen must not throw the result away.
+    bool IsOpening() const override;
 
 private:
     void InitData(bool isWin);

@@ -1,5 +1,8 @@
 #include "platform/publisher/VRXSDK.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
@@ -41,9 +44,27 @@ void VRXSDK::Push::Init() {
 
 void VRXSDK::Push::ShowAdAndVideo(int position, ResultCallback resultCB) {
     Log::Error("ShowAdAndVideo >>> " + engine::ToText(position));
-    LAdsAPI::ShowAd(position, [position, resultCB = std::move(resultCB)](bool watched) {
+    // A refusal answers before the status is known, so its answer waits for the status: the play lock after a show
+    // is a cool-down, and no failed video.
+    struct Request {
+        bool isDeciding = true;
+        std::optional<bool> answerAtOnce;
+    };
+    const auto request = std::make_shared<Request>();
+    const AdStatus status = LAdsAPI::ShowAd(position, [position, request, resultCB](bool watched) {
+        if (request->isDeciding) {
+            request->answerAtOnce = watched;
+            return;
+        }
         resultCB(watched, KindOf(position), watched ? AdPlayResultCode::成功 : AdPlayResultCode::未知, 0);
     });
+    request->isDeciding = false;
+    if (!request->answerAtOnce) return;
+    const bool watched = *request->answerAtOnce;
+    const AdPlayResultCode code = watched                       ? AdPlayResultCode::成功
+                                  : status == AdStatus::PLAYING ? AdPlayResultCode::CD
+                                                                : AdPlayResultCode::未知;
+    resultCB(watched, KindOf(position), code, 0);
 }
 
 VRXSDK::StaticFields& VRXSDK::Statics() {

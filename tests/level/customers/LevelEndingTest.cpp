@@ -1,5 +1,6 @@
 #include "data/queries/DataManagerShop.h"
 #include "data/records/UDataStage.h"
+#include "engine/base/Strings.h"
 #include "level/RunningLevel.h"
 #include "level/kitchen/LevelStuffMgr.h"
 #include "level/kitchen/StuffBindVO.h"
@@ -109,6 +110,30 @@ TEST_F(LevelEnding, MoreTimeRestartsTheClockAndTheArrivals) {
     ServeOne();
     EXPECT_GT(Customers().TotleNpcNum(), arrived);
     Drive("until WinUI/WinTitle");
+}
+
+TEST_F(LevelEnding, GoldPaidAfterTheClockCountsOnTheBarAndInTheResultAlike) {
+    MakeTimed(30.0f);
+    level->winCondition = static_cast<int>(LevelWinCondition::GoldNum);
+    level->levelTarget = "1;2;100000";
+    Play();
+    Await(NPCState::WAIT);
+    ASSERT_TRUE(Serve(Burger));
+    Await(NPCState::EatFood);
+    // The clock runs out while the customer eats, and the customer pays during the end sequence.
+    Screen().SetDownTime(1);
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("WinUI") || IsShown("UseItemUI"); }));
+
+    const int gold = Customers().GetGoldNum();
+    ASSERT_GT(gold, 0);
+    EXPECT_TRUE(IsShown("WinUI/WinTitle")) << "the first threshold was reached";
+    EXPECT_EQ(TextAt("GameUI/Bar/Progress"), engine::ToText(gold) + "/100000");
+    for (const int star : {1, 2, 3}) {
+        SCOPED_TRACE(star);
+        const std::string name = "Star" + engine::ToText(star);
+        EXPECT_EQ(IsShown("GameUI/Bar/Stars/" + name + "/Lit"), star < 3);
+        EXPECT_EQ(IsShown("WinUI/Stars/" + name), star < 3);
+    }
 }
 
 TEST_F(LevelEnding, ALossInTheLastFrameIsNotAlsoATimeOut) {

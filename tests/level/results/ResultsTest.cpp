@@ -45,6 +45,17 @@ TEST_F(Results, AFirstClearPaysMostAndAReplayOnlyForMoreStars) {
     EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 13);
 }
 
+TEST_F(Results, AStrayTapOrTheBackKeyWhileTheResultOpensLosesNothing) {
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin);
+        Play();
+        ShowResult(1, isWin);
+        // The backdrop, then a button on the board.
+        Drive("wait 0.2\nclick 60 360\nback\nclick 640 556\nwait 0.1\npresent WinUI\nabsent LoadingUI");
+        Drive("wait 1.5\nclick 60 360\ngone WinUI\nuntil MenuUI");
+    }
+}
+
 TEST_F(Results, ARetryAsksForStaminaBeforeItSellsASkillUse) {
     Carry(1000);
     PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, 2000, 99);
