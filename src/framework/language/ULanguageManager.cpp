@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Platform.h"
 #include "engine/io/Resources.h"
+#include "framework/UDataManager.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Texts& Current() {
 
 void ULanguageManager::SetLanguage(const std::string& langCode) {
     engine::Slot<Texts>().Load(langCode);
+    UDataManager::SetTextLanguage(langCode);
 }
 
 std::string ULanguageManager::GetLang() {
