@@ -144,6 +144,8 @@ std::vector<Mistake> Mistakes() {
         {"texts", Append("Language/en.txt", "Extra=好"), "en.txt, line", "Chinese in an English text"},
         {"texts", Cell("UDataFood", 9002, "name", "Burger 🍔"), "row 9002, name", "no font has \"🍔\""},
         {"texts", Cell("UDataStory", 17001, "describe", "<quad size=4 emoji=ticket/>"), "row 17001", "written exactly"},
+        {"texts", Replace("UIPrefabs/SevenDayAwardUI.json", R"("countKey": "GuideBramble")", R"("count": "Bramble")"),
+         "SevenDayAwardUI.json, node \"Item7/Image/Count\"", "give the label a language key"},
         {"texts", Cell("UDataShop", 5001, "name", ""), "zh_Hans/UDataShop.json, row 5001, name", "no text here"},
 
         {"sprites", Picture("ui/coin1.svg", "<text>Hi</text>"), "coin1.svg", "does not know <text>"},

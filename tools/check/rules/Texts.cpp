@@ -1,5 +1,6 @@
 // The language files, the tables' texts in every language, and the texts that templates show as written.
 
+#include <algorithm>
 #include <map>
 
 #include "check/Element.h"
@@ -70,6 +71,12 @@ void CheckLanguage(Report& report, const std::string& code) {
         report.Expect(entry.key.empty() || language.Find(entry.key), language.file,
                       Format("no key \"{0}\"", entry.key));
     }
+}
+
+/// Whether it has two Latin letters in a row.
+bool HasWord(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::ranges::adjacent_find(text, [&](char a, char b) { return letter(a) && letter(b); }) != text.end();
 }
 
 /// The pictures of a rich text, in order.
@@ -160,7 +167,11 @@ void CheckTexts(Report& report) {
     }
     for (const Element& root : Element::Standalone()) {
         root.Walk([&](const Element& node) {
-            CheckShown(report, node.Where(), node.Fields("Text")["text"].AsString(), Script::Latin);
+            const std::string& text = node.Fields("Text")["text"].AsString();
+            CheckShown(report, node.Where(), text, Script::Latin);
+            // A word written here shows in every language. (Code translates a text that is a language key.)
+            report.Expect(!HasWord(text) || Language::Reference().Find(text), node.Where(),
+                          Format("\"{0}\" shows in every language: give the label a language key", text));
         });
     }
 }
