@@ -7,21 +7,31 @@
 
 namespace {
 
+struct RecordClass {
+    UDataBase::Factory factory;
+    std::vector<std::string_view> textColumns;
+};
+
 // Filled before main by the record classes themselves and constant from then on.
-std::map<std::string_view, UDataBase::Factory>& Classes() {
-    static std::map<std::string_view, UDataBase::Factory> classes;
+std::map<std::string_view, RecordClass>& Classes() {
+    static std::map<std::string_view, RecordClass> classes;
     return classes;
 }
 
 }  // namespace
 
-void UDataBase::AddClass(const char* className, Factory factory) {
-    Classes().emplace(className, factory);
+void UDataBase::AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns) {
+    Classes().emplace(className, RecordClass{factory, std::move(textColumns)});
 }
 
 UDataBase::Factory UDataBase::FindClass(std::string_view className) {
     const auto found = Classes().find(className);
-    return found == Classes().end() ? nullptr : found->second;
+    return found == Classes().end() ? nullptr : found->second.factory;
+}
+
+std::vector<std::string_view> UDataBase::TextColumns(std::string_view className) {
+    const auto found = Classes().find(className);
+    return found == Classes().end() ? std::vector<std::string_view>() : found->second.textColumns;
 }
 
 std::vector<int> UDataBase::ParseToIntArray(std::string_view data) {

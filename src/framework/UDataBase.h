@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,10 @@
     static constexpr int MIN_ID = minId;             \
     static constexpr int MAX_ID = maxId;             \
     static inline const bool registered = UDataBase::Register<Class>(#Class)
+
+/// Names the text columns that the player reads. The tables are written in English; every other language lays its own
+/// texts over them from "Language/<code>/<record class>.json" (see `UDataManager`).
+#define UDATA_TEXTS(...) static constexpr std::string_view TextKeys[] = {__VA_ARGS__}
 
 /// Declares a column of type int, float, bool or std::string: the member `key` and the constant `key_label`.
 #define UDATA_COLUMN(Type, key, label)                 \
@@ -37,6 +42,7 @@ public:                                                                         
 ///     class UDataBadge : public UDataBase {
 ///     public:
 ///         UDATA_TABLE(UDataBadge, 30000, 30999);
+///         UDATA_TEXTS("name");
 ///         UDATA_COLUMN(int, rank, 等级);
 ///     };
 class UDataBase {
@@ -56,6 +62,8 @@ public:
 
     /// The factory of the record class of that name; null when there is none.
     static Factory FindClass(std::string_view className);
+    /// The columns of that record class that the player reads, as `UDATA_TEXTS` names them.
+    static std::vector<std::string_view> TextColumns(std::string_view className);
 
     /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}.
     static std::vector<int> ParseToIntArray(std::string_view data);
@@ -77,7 +85,11 @@ protected:
 
     template <class Record>
     static bool Register(const char* className) {
-        AddClass(className, []() -> std::unique_ptr<UDataBase> { return std::make_unique<Record>(); });
+        std::vector<std::string_view> texts;
+        if constexpr (requires { Record::TextKeys; })
+            texts.assign(std::begin(Record::TextKeys), std::end(Record::TextKeys));
+        AddClass(
+            className, []() -> std::unique_ptr<UDataBase> { return std::make_unique<Record>(); }, std::move(texts));
         return true;
     }
 
@@ -96,7 +108,7 @@ protected:
     }
 
 private:
-    static void AddClass(const char* className, Factory factory);
+    static void AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns);
     /// A derived class's column takes over a base column of the same key.
     void AddColumn(Column column);
 

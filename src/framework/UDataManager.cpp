@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <stdexcept>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/io/Resources.h"
 #include "framework/UDataParser.h"
+#include "framework/language/ULanguageManager.h"
 
 namespace {
 
 struct Table {
     std::string name;
     IUDataParser::Records rows;
+    /// The texts as the table writes them: for each row, one for each of its class's text columns.
+    std::vector<std::vector<std::string>> written;
 
     const UDataBase* Row(int id) const {
         const auto found = std::ranges::find_if(rows, [id](const auto& row) { return row->id == id; });
@@ -26,6 +31,8 @@ struct Tables {
     std::vector<Table> Datas;  // In load order.
     std::map<std::type_index, std::string> Types_Cache;
     bool HasIntialized = false;
+    /// The language of the records' texts.
+    std::string textLanguage;
 
     Table* Named(std::string_view name) {
         const auto found = std::ranges::find(Datas, name, &Table::name);
@@ -59,6 +66,42 @@ void LogFailure(const std::string& name, const std::exception& failure) {
     engine::Log::Error(head + engine::Join(causes, ", "));
 }
 
+/// A language's texts for a table, by row id. A file that does not parse gives none, and is logged.
+std::map<int, engine::Json> ReadTexts(const std::string& table, const std::string& code) {
+    std::map<int, engine::Json> texts;
+    const std::string file = UDataManager::TextsFile(table, code);
+    const std::optional<std::string> text = engine::Resources::ReadText(file, "json");
+    if (!text) return texts;
+    std::string error;
+    const std::optional<engine::Json> rows = engine::Json::Parse(*text, &error);
+    if (!rows || !rows->IsArray()) {
+        engine::Log::Error("解析文本文件 " + file + "出错 => " +
+                           (rows ? "a file of texts is an array of rows" : error));
+        return texts;
+    }
+    for (const engine::Json& row : rows->Items()) {
+        if (const engine::Json* id = row.Find("id"); id && id->IsInt()) texts.emplace(id->AsInt(), row);
+    }
+    return texts;
+}
+
+void LayTexts(Table& table, const std::string& code) {
+    const std::vector<std::string_view> columns = UDataBase::TextColumns(table.name);
+    if (columns.empty()) return;
+    const std::map<int, engine::Json> texts = ReadTexts(table.name, code);
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        UDataBase& row = *table.rows[i];
+        const auto own = texts.find(row.id);
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const std::string key(columns[column]);
+            const engine::Json* text = own == texts.end() ? nullptr : own->second.Find(key);
+            const std::string& shown = text && text->IsString() ? text->AsString() : table.written[i][column];
+            UDataParser::SetFieldValue(key, row, shown);
+            row.AddValue(key, shown);
+        }
+    }
+}
+
 }  // namespace
 
 void UDataManager::Initialize() {
@@ -68,6 +111,7 @@ void UDataManager::Initialize() {
         return;
     }
     tables.HasIntialized = true;
+    tables.textLanguage = ULanguageManager::GetLang();
     for (const std::string& name : engine::Resources::List("CFG", "json")) {
         // The price tables share the folder, and like any other name that is no record class they are passed over.
         if (!UDataBase::FindClass(name)) continue;
@@ -84,12 +128,34 @@ void UDataManager::ParseConfig(const std::string& name, const std::string& text)
     if (!factory) return;
     Tables& tables = Loaded();
     UDataParser parser;
-    IUDataParser::Records& rows = parser.Init(factory, text).Data();
-    if (Table* earlier = tables.Named(name)) {
-        earlier->rows = std::move(rows);
-    } else {
-        tables.Datas.push_back({name, std::move(rows)});
+    Table loaded{name, std::move(parser.Init(factory, text).Data()), {}};
+    for (const auto& row : loaded.rows) {
+        std::vector<std::string>& written = loaded.written.emplace_back();
+        for (const std::string_view column : UDataBase::TextColumns(name)) {
+            const UDataBase::Column* declared = row->FindColumn(column);
+            if (!declared || !std::holds_alternative<std::string UDataBase::*>(declared->member)) {
+                throw std::logic_error(name + " names \"" + std::string(column) + "\" as a text, but it is none");
+            }
+            written.push_back(row->Values.at(std::string(column)));
+        }
     }
+    LayTexts(loaded, tables.textLanguage);
+    if (Table* earlier = tables.Named(name)) {
+        *earlier = std::move(loaded);
+    } else {
+        tables.Datas.push_back(std::move(loaded));
+    }
+}
+
+void UDataManager::SetTextLanguage(const std::string& code) {
+    Tables& tables = engine::Slot<Tables>();
+    if (!tables.HasIntialized || tables.textLanguage == code) return;
+    tables.textLanguage = code;
+    for (Table& table : tables.Datas) LayTexts(table, code);
+}
+
+std::string UDataManager::TextsFile(const std::string& table, const std::string& code) {
+    return ULanguageManager::FOLDER + code + "/" + table;
 }
 
 const UDataBase* UDataManager::GetValueById(int id) {

@@ -8,15 +8,27 @@
 #include "framework/UDataBase.h"
 
 /// Loads the design tables ("CFG/<record class>") on first use and answers queries on them. A table that fails to
-/// load is logged and left out. Records never change and live as long as the application.
+/// load is logged and left out. Records live as long as the application, and only their texts ever change.
+///
+/// The tables are written in English. For any other language, "Language/<code>/<record class>.json" gives the text
+/// columns (`UDATA_TEXTS`) of the rows in the tables' own form, `[{"id": 5001, "name": "..."}]`, and the loader lays
+/// them over the rows as they load. A text that is not given stays as the table writes it.
 class UDataManager {
 public:
-    /// Loads every table. Queries do this by themselves; a second call only logs an error.
+    /// Loads every table, with the texts of the current language. Queries do this by themselves; a second call only
+    /// logs an error.
     static void Initialize();
 
-    /// Loads one table from its text, replacing one of the same name. A name that is no record class is ignored.
-    /// Throws when the text is not a valid table.
+    /// Loads one table from its text, replacing one of the same name, and lays the current language's texts over
+    /// it. A name that is no record class is ignored. Throws when the text is not a valid table.
     static void ParseConfig(const std::string& name, const std::string& text);
+
+    /// Lays the texts of another language over the loaded tables (the language service calls it when the language
+    /// changes); the table's own texts for English. Before the tables are loaded it does nothing, since they load
+    /// in the language of that moment.
+    static void SetTextLanguage(const std::string& code);
+    /// The file of a table's texts in a language.
+    static std::string TextsFile(const std::string& table, const std::string& code);
 
     /// The rows of T's table whose column `fieldName` reads exactly `value`; all rows when `fieldName` is empty.
     template <class T>

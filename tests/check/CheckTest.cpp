@@ -144,6 +144,9 @@ std::vector<Mistake> Mistakes() {
         {"texts", Append("Language/en.txt", "Extra=好"), "en.txt, line", "Chinese in an English text"},
         {"texts", Cell("UDataFood", 9002, "name", "Burger 🍔"), "row 9002, name", "no font has \"🍔\""},
         {"texts", Cell("UDataStory", 17001, "describe", "<quad size=4 emoji=ticket/>"), "row 17001", "written exactly"},
+        {"texts", Replace("UIPrefabs/SevenDayAwardUI.json", R"("countKey": "GuideBramble")", R"("count": "Bramble")"),
+         "SevenDayAwardUI.json, node \"Item7/Image/Count\"", "give the label a language key"},
+        {"texts", Cell("UDataShop", 5001, "name", ""), "zh_Hans/UDataShop.json, row 5001, name", "no text here"},
 
         {"sprites", Picture("ui/coin1.svg", "<text>Hi</text>"), "coin1.svg", "does not know <text>"},
         {"sprites", Picture("ui/coin1.svg", R"(<rect x="50" width="5" height="5"/>)"), "coin1.svg", "draws nothing"},
@@ -191,6 +194,28 @@ TEST_P(PlantedMistakeTest, IsReportedWithItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Check, PlantedMistakeTest, testing::ValuesIn(check::TopicNames()),
                          [](const auto& topic) { return topic.param; });
+
+TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {
+    const auto findings = Findings(
+        {Write("Language/zh_Hans/UDataShop.json", R"([{"id": 5001, "name": "一袋金币", "title": "袋"},
+                {"id": 5003, "name": ""}, {"id": 5099, "name": "空"}, {"id": 5004, "name": "<color=#fff>沙漏"}])"),
+         Write("Language/zh_Hans/UDataSkill.json", R"([{"id": 2000, "describe": "一秒出锅。@第几关后可用。"}])"),
+         Write("Language/fr/UDataShop.json", "[]")},
+        {"texts"});
+    for (const char* finding : {
+             "Language/zh_Hans/UDataShop.json, row 5001, title: is no text column of UDataShop",
+             "Language/zh_Hans/UDataShop.json, row 5002: no text for \"name\"",
+             "Language/zh_Hans/UDataShop.json, row 5003, name: is not a text",
+             "Language/zh_Hans/UDataShop.json, row 5099: CFG/UDataShop.json has no such row",
+             "Language/zh_Hans/UDataShop.json, row 5004, name: the <color> tags are not closed in pairs",
+             "Language/zh_Hans/UDataSkill.json, row 2000, describe: the placeholders differ from CFG/UDataSkill.json",
+             "Language/zh_Hans/UDataSkill.json, row 2000: no text for \"name\"",
+             "Language/fr: no language but en, zh_Hans has texts for the tables",
+         }) {
+        EXPECT_THAT(findings, testing::Contains(finding));
+    }
+    EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("row 5001: no text"))));
+}
 
 TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
     EXPECT_THAT(

@@ -1,5 +1,6 @@
 #include "framework/UDataManager.h"
 
+#include "framework/language/ULanguageManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -25,6 +26,15 @@ public:
     UDATA_TABLE(UDataPlant, 31000, 31999);
 
     UDATA_COLUMN(std::string, name, 名称);
+};
+
+class UDataSign : public UDataBase {
+public:
+    UDATA_TABLE(UDataSign, 32000, 32999);
+    UDATA_TEXTS("name", "words");
+
+    UDATA_COLUMN(std::string, words, 字);
+    UDATA_COLUMN(int, size, 大小);
 };
 
 class UDataManagerTest : public EngineTest {
@@ -97,6 +107,33 @@ TEST_F(UDataManagerTest, QueriesGoByColumnIdAndBaseClass) {
     UDataManager::Initialize();
     EXPECT_EQ(CountLogged("已经初始化过数据了"), 1);
     EXPECT_EQ(UDataManager::GetValueById(30001), weak[0]);
+}
+
+TEST_F(UDataManagerTest, TheLanguagesTextsLieOverTheRowsAndFollowAChangeOfLanguage) {
+    WriteContent("CFG/UDataSign.json", R"([{"id": 32001, "name": "Gate", "words": "Keep out", "size": 3},
+                                           {"id": 32002, "name": "Well", "words": "Wishes"}])");
+    WriteContent("Language/zh_Hans/UDataSign.json", R"([{"id": 32001, "name": "大门", "words": "请勿入内", "size": 9},
+                                                         {"id": 32002, "words": "许愿"}, {"id": 32099, "name": "无"}])");
+    WriteContent("Language/de/UDataSign.json", R"({"id": 32001, "name": "Tor"})");
+    const auto texts = [](const UDataSign* sign) { return std::tuple(sign->name, sign->words, sign->size); };
+
+    ULanguageManager::SetLanguage("zh_Hans");
+    const auto signs = UDataManager::Find<UDataSign>();
+    ASSERT_EQ(signs.size(), 2u);
+    EXPECT_EQ(texts(signs[0]), std::tuple("大门", "请勿入内", 3));
+    EXPECT_EQ(texts(signs[1]), std::tuple("Well", "许愿", 0));
+    EXPECT_THAT(UDataManager::Find<UDataSign>("name", "大门"), ElementsAre(signs[0]));
+    EXPECT_EQ(UDataManager::GetValueById(32099), nullptr);
+
+    // The same records change their texts, and a language without a file of texts gets the tables' own.
+    for (const char* code : {"en", "fr", "zh_Hans", "de"}) {
+        ULanguageManager::SetLanguage(code);
+        const bool chinese = std::string_view(code) == "zh_Hans";
+        EXPECT_EQ(signs[0]->name, chinese ? "大门" : "Gate") << code;
+        EXPECT_EQ(signs[1]->Values.at("words"), chinese ? "许愿" : "Wishes") << code;
+    }
+    EXPECT_EQ(CountLogged("解析文本文件 Language/de/UDataSign出错 => "), 1);
+    TakeProblems();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kDerivedClasses[] = {{"B
 bool IsTemplate(const std::string& path) {
     const auto isIn = [&](const char* folder) { return path.starts_with(folder); };
     if (isIn("Offline/")) return std::ranges::count(path, '/') > 1;
-    return !isIn("CFG/") && !isIn("LoadSprite/") && !isIn("LoadMaterial/");
+    return !isIn("CFG/") && !isIn("Language/") && !isIn("LoadSprite/") && !isIn("LoadMaterial/");
 }
 
 void CollectExtended(const Json& json, std::set<std::string>& extended) {

@@ -6,6 +6,7 @@
 class UDataChapter : public UDataBase {
 public:
     UDATA_TABLE(UDataChapter, 14001, 14999);
+    UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, chapter, 章节);
     UDATA_COLUMN(bool, chapterOpen, 是否开放);  ///< False for a chapter that is only announced.

@@ -6,6 +6,7 @@
 class UDataEndLessLevel : public UDataBase {
 public:
     UDATA_TABLE(UDataEndLessLevel, 15001, 15999);
+    UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, chapter, 章节);
     UDATA_COLUMN(int, openCondition, 开启条件);       ///< Level to pass before it opens.

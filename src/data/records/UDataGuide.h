@@ -6,6 +6,7 @@
 class UDataGuide : public UDataBase {
 public:
     UDATA_TABLE(UDataGuide, 13001, 13999);
+    UDATA_TEXTS("describe");
 
     UDATA_COLUMN(int, step, 步骤);
     UDATA_COLUMN(std::string, describe, 描述);  ///< The bubble's text; empty hides bubble and guide.

@@ -6,6 +6,7 @@
 class UDataStory : public UDataBase {
 public:
     UDATA_TABLE(UDataStory, 17001, 17999);
+    UDATA_TEXTS("describe");
 
     UDATA_COLUMN(std::string, name, 名称);  ///< Takes the column, so the base's `name` stays empty.
     UDATA_COLUMN(int, storyId, 剧情ID);

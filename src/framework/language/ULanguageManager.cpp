@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Platform.h"
 #include "engine/io/Resources.h"
+#include "framework/UDataManager.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ Texts& Current() {
 void ULanguageManager::SetLanguage(const std::string& langCode) {
     // The first use reads the system's file even here, so that a system language without one is logged.
     Current().Load(langCode);
+    UDataManager::SetTextLanguage(langCode);
 }
 
 std::string ULanguageManager::GetLang() {

@@ -13,7 +13,7 @@ public:
     static constexpr const char* FOLDER = "Language/";
     static constexpr const char* NEWLINESTR = "/n";
 
-    /// Replaces all texts. A missing file is logged and leaves none.
+    /// Replaces all texts, those of the loaded design tables too. A missing file is logged and leaves none.
     static void SetLanguage(const std::string& langCode);
     static void SetLanguage(SystemLanguage lang) { SetLanguage(ULanguageUtil::SystemLanguageToCode(lang)); }
     static std::string GetLang();

@@ -1,4 +1,7 @@
-// The language files, and the texts that tables and templates show as written.
+// The language files, the tables' texts in every language, and the texts that templates show as written.
+
+#include <algorithm>
+#include <map>
 
 #include "check/Element.h"
 #include "check/Languages.h"
@@ -7,6 +10,8 @@
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Utf8.h"
 #include "engine/io/Resources.h"
+#include "framework/UDataManager.h"
+#include "framework/language/ULanguageManager.h"
 #include "uikit/MyRichText.h"
 
 namespace check {
@@ -17,12 +22,8 @@ using engine::Json;
 
 enum class Script { Any, Latin };
 
-constexpr std::pair<const char*, const char*> kShownColumns[] = {
-    {"UDataChapter", "name"},           {"UDataCollect", "name info"},   {"UDataEndLessLevel", "name"},
-    {"UDataFood", "name foodDescribe"}, {"UDataGuide", "describe"},      {"UDataItem", "name describe"},
-    {"UDataRole", "name describe"},     {"UDataShop", "name"},           {"UDataSkill", "name describe"},
-    {"UDataStage", "name itemDes"},     {"UDataStory", "name describe"}, {"UDataStuff", "name"},
-};
+/// The language that the tables are written in.
+constexpr const char* kTablesLanguage = "en";
 
 /// With its punctuation and the full-width forms.
 bool IsChinese(char32_t code) {
@@ -72,22 +73,105 @@ void CheckLanguage(Report& report, const std::string& code) {
     }
 }
 
+/// Whether it has two Latin letters in a row.
+bool HasWord(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::ranges::adjacent_find(text, [&](char a, char b) { return letter(a) && letter(b); }) != text.end();
+}
+
+/// The pictures of a rich text, in order.
+std::vector<std::string> Pictures(const std::string& text) {
+    std::vector<std::string> names;
+    for (const QuadProperty& picture : MyRichText::GetRegexMatchVal(text)) names.push_back(picture.imgName);
+    return names;
+}
+
+/// A language's file of texts for a table: a text for every text that the table writes, and nothing else.
+void CheckTableTexts(Report& report, const std::string& table, const std::string& code) {
+    const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
+    const std::string path = UDataManager::TextsFile(table, code);
+    const std::string file = path + ".json";
+    const Json rows = ReadJson("CFG/" + table);
+    const Json texts = ReadJson(path);
+    if (!engine::Resources::Exists(path, "json")) {
+        const bool writesNone = All(rows.Items(), [&](const Json& row) {
+            return All(columns, [&](std::string_view column) { return row[column].AsString().empty(); });
+        });
+        report.Expect(writesNone, file, "is missing, so the table's texts show in English");
+        return;
+    }
+    if (!report.Expect(texts.IsArray(), file, "is not an array of rows like the table's")) return;
+
+    std::map<int, const Json*> textsOfRow;
+    for (const Json& own : texts.Items()) {
+        const int id = own["id"].AsInt();
+        const std::string where = Format("{0}, row {1}", file, id);
+        if (!report.Expect(own["id"].IsInt(), file, "a row without an id: " + own.Dump())) continue;
+        report.Expect(textsOfRow.emplace(id, &own).second, where, "is given twice");
+        const Json* original = nullptr;
+        for (const Json& row : rows.Items()) {
+            if (row["id"].AsInt() == id) original = &row;
+        }
+        if (!report.Expect(original, where, TableFile(table) + " has no such row")) continue;
+        for (const auto& [column, text] : own.Members()) {
+            if (column == "id") continue;
+            const std::string place = where + ", " + column;
+            if (!report.Expect(Has(columns, column), place, "is no text column of " + table)) continue;
+            const std::string& english = (*original)[column].AsString();
+            if (!report.Expect(!english.empty(), place, "the table has no text here")) continue;
+            if (!report.Expect(text.IsString() && !text.AsString().empty(), place, "is not a text")) continue;
+            CheckShown(report, place, text.AsString(), Script::Any);
+            report.Expect(Placeholders(text.AsString()) == Placeholders(english), place,
+                          "the placeholders differ from " + TableFile(table));
+            report.Expect(Pictures(text.AsString()) == Pictures(english), place,
+                          "the pictures differ from " + TableFile(table));
+        }
+    }
+    for (const Json& row : rows.Items()) {
+        const int id = row["id"].AsInt();
+        const auto own = textsOfRow.find(id);
+        for (const std::string_view column : columns) {
+            report.Expect(row[column].AsString().empty() || (own != textsOfRow.end() && own->second->Has(column)),
+                          Format("{0}, row {1}", file, id), Format("no text for \"{0}\"", column));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckTexts(Report& report) {
-    for (const std::string& code : engine::Resources::List("Language", "txt")) CheckLanguage(report, code);
-    for (const auto& [table, columns] : kShownColumns) {
-        const Json rows = ReadJson(std::string("CFG/") + table);
+    const std::vector<std::string> codes = engine::Resources::List("Language", "txt");
+    for (const std::string& code : codes) CheckLanguage(report, code);
+    for (const std::string& table : TableNames()) {
+        const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
+        const Json rows = ReadJson("CFG/" + table);
         for (const Json& row : rows.Items()) {
-            for (const std::string& column : engine::Split(columns, ' ')) {
-                CheckShown(report, RowPlace(table, row["id"].AsInt()) + ", " + column, row[column].AsString(),
-                           Script::Latin);
+            for (const std::string_view column : columns) {
+                CheckShown(report, Format("{0}, {1}", RowPlace(table, row["id"].AsInt()), column),
+                           row[column].AsString(), Script::Latin);
             }
+        }
+        for (const std::string& code : codes) {
+            if (code != kTablesLanguage && !columns.empty()) CheckTableTexts(report, table, code);
+        }
+    }
+    for (const std::string& folder : engine::Resources::ListFolders("Language")) {
+        const std::string where = ULanguageManager::FOLDER + folder;
+        if (!report.Expect(Has(codes, folder) && folder != kTablesLanguage, where,
+                           Format("no language but {0} has texts for the tables", engine::Join(codes, ", "))))
+            continue;
+        for (const std::string& table : engine::Resources::List(where, "json")) {
+            report.Expect(!UDataBase::TextColumns(table).empty(), where + "/" + table + ".json",
+                          "no table of this name has text columns");
         }
     }
     for (const Element& root : Element::Standalone()) {
         root.Walk([&](const Element& node) {
-            CheckShown(report, node.Where(), node.Fields("Text")["text"].AsString(), Script::Latin);
+            const std::string& text = node.Fields("Text")["text"].AsString();
+            CheckShown(report, node.Where(), text, Script::Latin);
+            // A word written here shows in every language. (Code translates a text that is a language key.)
+            report.Expect(!HasWord(text) || Language::Reference().Find(text), node.Where(),
+                          Format("\"{0}\" shows in every language: give the label a language key", text));
         });
     }
 }
