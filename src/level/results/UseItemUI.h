@@ -28,7 +28,7 @@ public:
     void OnItemNumChanged(int num);
     void OnCancleClick();
 
-    /// The share of the first star's target from which more guests are offered as the last step.
+    /// The share of the first star's target from which the offer of more guests calls the goal near.
     float nearShare = 0.7f;
 
 private:

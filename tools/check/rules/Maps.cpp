@@ -1,4 +1,4 @@
-// The chapter maps, their buildings, the chapter card and the activity's map.
+// The chapter maps, their buildings and what the map screen lays over them, the chapter card and the activity's map.
 
 #include <optional>
 
