@@ -52,6 +52,18 @@ TEST_F(StaminaTest, TheCountdownGrantsAPointAndHidesAtTheCap) {
     Drive("item 3 30\nsaved Addtimes 2");
 }
 
+TEST_F(StaminaTest, ALabelBoundWhileStaminaIsShortShowsTheSecondsLeftAtOnce) {
+    Player::SetGamePower(20);
+    timer->SetStartTime(125);
+    Wait(2.5f);
+    for (const auto& [power, shown] : {std::pair{20, "2:03"}, {30, ""}}) {
+        Player::SetGamePower(power);
+        const engine::Ref<engine::Text> fresh = engine::Node::Create("Fresh")->Add<engine::Text>();
+        timer->SetShowText(fresh, {});
+        EXPECT_EQ(fresh->GetText(), shown) << power << " points";
+    }
+}
+
 TEST_F(StaminaTest, MinutesBoughtDuringAnUnlimitedSpanAreNotLost) {
     BuyUnlimited(1);
     timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());

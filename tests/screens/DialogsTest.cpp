@@ -1,6 +1,7 @@
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerShop.h"
+#include "data/records/UDataShop.h"
 #include "engine/ui/Text.h"
 #include "screens/EconomyTest.h"
 #include "screens/dialogs/BuyTipsUI.h"
@@ -9,6 +10,7 @@
 #include "screens/dialogs/PayButtonConfig.h"
 #include "screens/dialogs/PushControl.h"
 #include "screens/dialogs/UserProPriWindows.h"
+#include "screens/shop/ShopIcon.h"
 #include "screens/shop/ShopUI.h"
 
 namespace {
@@ -154,6 +156,23 @@ TEST_F(DialogsTest, MoreUnlimitedStaminaExtendsTheRunningClock) {
     ShopUI::ShowUI([this](bool) { answers.push_back("closed again"); });
     Tap("ShopUI/CloseBtn");
     EXPECT_THAT(answers, ElementsAre("closed again"));
+}
+
+TEST_F(DialogsTest, TheShopGivesUnlimitedStaminaAsTimeAndOffersOnlyPagesThatExist) {
+    ShopUI::ShowUI(nullptr);
+    EXPECT_EQ(TextAt("ShopUI/5001/Count"), "x500");
+    EXPECT_EQ(TextAt("ShopUI/5002/Count"), "30 min");
+    Drive("tap ShopUI/5002/InfoBtn\nexpect ShopIconInfoUI/Num \"30 min\"\nback\ngone ShopIconInfoUI");
+    UDataShop hours;
+    hours.goodsId = static_cast<int>(CurrentType::Power);
+    hours.goodsNum = 120;
+    EXPECT_EQ(ShopIcon::QuantityText(hours), "2 h");
+
+    for (const auto& [left, right] : {std::pair{false, true}, {true, false}}) {
+        EXPECT_EQ(IsShown("ShopUI/LeftBtn"), left);
+        EXPECT_EQ(IsShown("ShopUI/RightBtn"), right);
+        Drive("drag 800 400 400 400\nwait 0.6");
+    }
 }
 
 TEST_F(DialogsTest, PayButtonShowsWhatThePurchaseWouldTake) {

@@ -28,6 +28,10 @@ void PowerTimeManager::SetShowText(engine::Ref<engine::Text> txt, engine::Action
     showTxt = txt;
     OnAddPower = std::move(onPowerAdd);
     isOpenDownTime = true;
+    // A new label shows the seconds left at once, not only from the next counted second on.
+    const bool counting = startTime > 0 && endlessTime <= 0;
+    if (showTxt && counting && PlayerDataManager::GetGamePower() < PlayerDataManager::maxPower)
+        showTxt->SetText(ClockText(startTime));
 }
 
 void PowerTimeManager::SetInfinitePower(engine::Ref<engine::Text> txt, int allTime) {

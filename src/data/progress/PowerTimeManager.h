@@ -16,8 +16,8 @@ public:
 
     /// Starts the refill countdown at `time` seconds. One that is running keeps its seconds.
     void SetStartTime(int time);
-    /// Binds the refill label and starts the countdown. `onPowerAdd` is called when stamina changes, for as long as
-    /// the label lives.
+    /// Binds the refill label, writes the seconds left into it while stamina is short, and starts the countdown.
+    /// `onPowerAdd` is called when stamina changes, for as long as the label lives.
     void SetShowText(engine::Ref<engine::Text> txt, engine::Action onPowerAdd);
     /// Binds and shows the label of the unlimited countdown, and starts that at `allTime` seconds.
     void SetInfinitePower(engine::Ref<engine::Text> txt, int allTime);

@@ -42,6 +42,7 @@ void LevelInfoUI::Describe(engine::Type<LevelInfoUI>& type) {
     type.Field("popAnim", &Self::popAnim).Field("itemParent", &Self::itemParent);
     type.Field("modelNameTxt", &Self::modelNameTxt).Field("modelParent", &Self::modelParent);
     type.Field("LinUpTxt", &Self::LinUpTxt).Field("linUpObj", &Self::linUpObj).Field("buyConfig", &Self::buyConfig);
+    type.Field("linedUpObj", &Self::linedUpObj);
     type.Field("heroSkillImg", &Self::heroSkillImg).Field("skillImg", &Self::skillImg);
     type.Field("skillUseBtn", &Self::skillUseBtn).Field("useSkillObj", &Self::useSkillObj);
     type.Field("skillName", &Self::skillName).Field("skillDesTxt", &Self::skillDesTxt);
@@ -150,6 +151,7 @@ void LevelInfoUI::FlushModel(bool recored) {
 
     const bool linedUp = PlayerDataManager::GetLinUpHero() == roleDt->id;
     LocalizationManager::SetTextLocalization(LinUpTxt, linedUp ? "Linup" : "NoLinUp");
+    if (linedUpObj) linedUpObj->SetActive(linedUp);
     linUpObj->SetActive(OwnsRole() && levelType == LevelType::ENDLESS);
     const bool onOffer = !OwnsRole() && OfferRole();
     buyConfig->node->SetActive(onOffer);
@@ -196,6 +198,7 @@ void LevelInfoUI::OnLinUpClick() {
     if (!OwnsRole()) return TipsUIManager::Instance().ShowTips("HaveNoRole");
     PlayerDataManager::SetLinUpHero(roleDt->id);
     LocalizationManager::SetTextLocalization(LinUpTxt, "Linup");
+    if (linedUpObj) linedUpObj->SetActive(true);
 }
 
 void LevelInfoUI::OnBuyRoleClick() {

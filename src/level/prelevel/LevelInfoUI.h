@@ -82,6 +82,8 @@ private:
     engine::Ref<engine::Text> modelNameTxt, LinUpTxt, skillName, skillDesTxt, skillTimeTxt;
     engine::Ref<engine::Image> heroSkillImg, skillImg;
     engine::Ref<engine::Node> modelParent, linUpObj, useSkillObj, itemParent;
+    /// Part of the line-up button, shown while the shown role is the lined-up one: a badge in place of a button.
+    engine::Ref<engine::Node> linedUpObj;
     engine::Ref<PayButtonConfig> buyConfig;
     engine::Ref<Popup> popAnim;
     engine::Ref<UButton> skillUseBtn;

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "framework/sound/USoundManager.h"
 #include "level/GameLevelMgr.h"
+#include "level/GameUI.h"
+#include "level/customers/LevelNPCMgr.h"
 #include "level/results/FailConditionLogic.h"
 #include "screens/dialogs/BuyUI.h"
 #include "toolkit/KelvoLog.h"
@@ -24,6 +26,9 @@ void UseItemUI::Describe(engine::Type<UseItemUI>& type) {
         .Field("timeObj", &UseItemUI::timeObj)
         .Field("npcObj", &UseItemUI::npcObj)
         .Field("tryAgainObj", &UseItemUI::tryAgainObj)
+        .Field("guestsHintTxt", &UseItemUI::guestsHintTxt)
+        .Field("useBtnTxt", &UseItemUI::useBtnTxt)
+        .Field("nearShare", &UseItemUI::nearShare)
         .Handler("OnItemUseClick", &UseItemUI::OnItemUseClick)
         .Handler("OnCancleClick", &UseItemUI::OnCancleClick);
 }
@@ -34,7 +39,7 @@ void UseItemUI::Show(EndItemType itemType, engine::Action OnCancleClicks, UseAct
     screen->curItemType = itemType;
     screen->OnCancleFunc = std::move(OnCancleClicks);
     screen->itemUseFunc = std::move(UseItem);
-    screen->InitUI(*levelMgr.UData());
+    screen->InitUI(*levelMgr.UData(), levelMgr);
 }
 
 void UseItemUI::_OnEnable() {
@@ -47,7 +52,7 @@ void UseItemUI::_OnDisable() {
     DataManager::removeListener(this);
 }
 
-void UseItemUI::InitUI(const UDataLevel& level) {
+void UseItemUI::InitUI(const UDataLevel& level, const GameLevelMgr& levelMgr) {
     const bool isSlip = curItemType == EndItemType::ConditionFail;
     timeObj->SetActive(curItemType == EndItemType::TIME_NotEnough);
     npcObj->SetActive(curItemType == EndItemType::Target_NotEnought);
@@ -59,6 +64,10 @@ void UseItemUI::InitUI(const UDataLevel& level) {
     if (!stageData) throw std::runtime_error(engine::Format("No continue item has the type {0}", curItemType));
     OnItemNumChanged(stageData->itemId);
     titleTxt->SetText(stageData->name);
+    if (curItemType == EndItemType::Target_NotEnought) {
+        LocalizationManager::SetTextLocalization(
+            guestsHintTxt, IsNearTarget(levelMgr) ? "ContinueGuestsHint" : "ContinueGuestsFarHint");
+    }
     if (!isSlip) return;
 
     GameCommonLogicMgr::Instance().InitFailImg(*failImg, level);
@@ -67,8 +76,19 @@ void UseItemUI::InitUI(const UDataLevel& level) {
     titleTxt->SetText(key.empty() ? key : LocalizationManager::GetLocalizationText(key));
 }
 
+bool UseItemUI::IsNearTarget(const GameLevelMgr& levelMgr) const {
+    const std::vector<int> targets = levelMgr.GetStarTargets();
+    const engine::Ref<GameUI> level = GameUI::Instance();
+    if (targets.empty() || !level || !level->npcMgr) return false;
+    return static_cast<float>(level->npcMgr->GetFinishNum()) >= nearShare * static_cast<float>(targets.front());
+}
+
 void UseItemUI::OnItemNumChanged(int /*num*/) {
-    if (stageData) itemNumTxt->SetText(engine::ToText(DataManager::getCount(stageData->itemId)));
+    if (!stageData) return;
+    const int owned = DataManager::getCount(stageData->itemId);
+    itemNumTxt->SetText(engine::ToText(owned));
+    // Without an item the button opens the purchase, and says so.
+    LocalizationManager::SetTextLocalization(useBtnTxt, owned > 0 ? "ContinueUse" : "ContinueBuy");
 }
 
 void UseItemUI::OnItemUseClick() {

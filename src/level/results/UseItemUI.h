@@ -28,12 +28,19 @@ public:
     void OnItemNumChanged(int num);
     void OnCancleClick();
 
+    /// The share of the first star's target from which the offer of more guests calls the goal near.
+    float nearShare = 0.7f;
+
 private:
     void _OnEnable() override;
     void _OnDisable() override;
-    void InitUI(const UDataLevel& level);
+    void InitUI(const UDataLevel& level, const GameLevelMgr& levelMgr);
+    /// Whether the win counter has come close to the first star.
+    bool IsNearTarget(const GameLevelMgr& levelMgr) const;
 
     engine::Ref<engine::Text> titleTxt, itemNumTxt;
+    /// The hint under the offer of more guests, and the caption of the button that uses or buys an item.
+    engine::Ref<engine::Text> guestsHintTxt, useBtnTxt;
     engine::Ref<engine::Image> failImg;
     engine::Ref<engine::Node> timeObj, npcObj, tryAgainObj;
 

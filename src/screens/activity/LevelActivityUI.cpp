@@ -116,8 +116,10 @@ void LevelActivityUI::BuildNodes(engine::Node& levels) {
             continue;
         }
         const engine::Ref<engine::Node> button = levelNode->At("Level");
-        if (i < levelCurr)
-            LoadSpriteManager::LoadSpriteByName(button->At<engine::Image>("LevelIcon"), passedIcon, false);
+        const engine::Ref<engine::Image> icon = button->At<engine::Image>("LevelIcon");
+        if (i < levelCurr) LoadSpriteManager::LoadSpriteByName(icon, passedIcon, false);
+        // Only the levels beyond the next one are locked.
+        LoadSpriteManager::ChangeSpriteGray(icon, i > levelCurr);
         if (i == levelCurr) {
             levelEffect->SetPosition(button->Position());
             mapScroll->SetHorizontalPosition(

@@ -30,6 +30,8 @@ void ChapterIcon::Describe(engine::Type<ChapterIcon>& type) {
         .Field("starSld", &ChapterIcon::starSld)
         .Field("starNumTxt", &ChapterIcon::starNumTxt)
         .Field("chapterName", &ChapterIcon::chapterName)
+        .Field("titleObj", &ChapterIcon::titleObj)
+        .Field("titleTxt", &ChapterIcon::titleTxt)
         .Field("chapterImg", &ChapterIcon::chapterImg)
         .Field("lockObj", &ChapterIcon::lockObj)
         .Field("btnObj", &ChapterIcon::btnObj)
@@ -55,6 +57,8 @@ void ChapterIcon::InitIconData(const UDataChapter& data, int /*openId*/, Chapter
     chapterAwardFunc = std::move(awardBackFunc);
     chapterName->SetText(data.name);
     chapterName->node->SetActive(!data.chapterOpen);
+    titleTxt->SetText(data.name);
+    titleObj->SetActive(data.chapterOpen);
     LoadSpriteManager::LoadSpriteByName(chapterImg, data.Icon, false);
 
     // No chapter comes before the first to open it.

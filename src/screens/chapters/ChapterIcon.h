@@ -38,6 +38,9 @@ private:
     engine::Ref<engine::Node> starParent;
     engine::Ref<engine::Slider> starSld;
     engine::Ref<engine::Text> starNumTxt, chapterName;
+    /// The name on a playable chapter's card, which `chapterName` leaves to the announced ones.
+    engine::Ref<engine::Node> titleObj;
+    engine::Ref<engine::Text> titleTxt;
     engine::Ref<engine::Image> chapterImg;
     engine::Ref<engine::Node> lockObj, btnObj;
     engine::Ref<engine::Text> desTxt, lockDesTxt;

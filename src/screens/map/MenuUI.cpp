@@ -82,6 +82,7 @@ void MenuUI::Describe(engine::Type<MenuUI>& type) {
         .Field("levelOpenEffObj", &MenuUI::levelOpenEffObj)
         .Field("arrowEffObj", &MenuUI::arrowEffObj)
         .Field("endLessNameTxt", &MenuUI::endLessNameTxt)
+        .Field("endlessLockImgs", &MenuUI::endlessLockImgs)
         .Field("HUOCHE_OUTX", &MenuUI::HUOCHE_OUTX)
         .Field("moveTime", &MenuUI::moveTime)
         .Field("waitTime", &MenuUI::waitTime)

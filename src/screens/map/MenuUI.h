@@ -129,6 +129,8 @@ private:
     engine::Ref<engine::Node> curLevelTran;  ///< The next level to play; null when all are passed.
     engine::Ref<engine::Node> levelOpenEffObj, arrowEffObj;
     engine::Ref<engine::Text> endLessNameTxt;
+    /// The pictures of the endless level's button, grey while that level is locked.
+    std::vector<engine::Ref<engine::Image>> endlessLockImgs;
 
     engine::Ref<engine::Node> oldBuildTran, newBuildTran, effectTran, nextChapterBtn;
     engine::Ref<engine::Node> HUOCHE_InTran, HUOCHE_OUTTran;  ///< The arriving and the leaving train.

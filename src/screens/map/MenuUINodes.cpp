@@ -111,6 +111,8 @@ void MenuUI::InitEndlessNode(engine::Node& levelNode, const UDataLevel& row, int
     levelNode.SetActive(isOpen);
     levelNode.At<engine::Text>(NumberPath)->SetText(endless->name);
     endLessNameTxt->SetText(endless->name);
+    for (const engine::Ref<engine::Image>& picture : endlessLockImgs)
+        LoadSpriteManager::ChangeSpriteGray(picture, !isOpen);
 }
 
 void MenuUI::ScrollToNextLevel() {

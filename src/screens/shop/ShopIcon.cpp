@@ -12,6 +12,7 @@
 #include "screens/shop/ShopIconInfoUI.h"
 #include "toolkit/KelvoLog.h"
 #include "uikit/LoadSpriteManager.h"
+#include "uikit/LocalizationManager.h"
 #include "uikit/TipsUIManager.h"
 
 namespace {
@@ -50,9 +51,16 @@ void ShopIcon::FlushShopIcon(const UDataShop* row) {
     Refresh();
 }
 
+std::string ShopIcon::QuantityText(const UDataShop& row) {
+    if (row.goodsId != static_cast<int>(CurrentType::Power)) return "x" + engine::ToText(row.goodsNum);
+    constexpr int kHour = 60;
+    if (row.goodsNum % kHour == 0) return LocalizationManager::GetLocalizationText("shopHours", row.goodsNum / kHour);
+    return LocalizationManager::GetLocalizationText("shopMinutes", row.goodsNum);
+}
+
 void ShopIcon::Refresh() {
     if (itemDt) LoadSpriteManager::LoadSpriteByName(iconImg, itemDt->icon);
-    numTxt->SetText("x" + engine::ToText(shopDt->goodsNum));
+    numTxt->SetText(QuantityText(*shopDt));
     iconNameTxt->SetText(shopDt->name);
     if (const std::string price = MoneyPriceText(*payItem); !price.empty()) priceTxt->SetText(price);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
 
     void OnBuyGoldClick();
     void OnClickInfo();
+
+    /// "x" and the quantity; for unlimited stamina, whose quantity is minutes, the span of time.
+    static std::string QuantityText(const UDataShop& row);
 
 private:
     void Refresh();

@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/shop/ShopIcon.h"
 #include "uikit/LoadSpriteManager.h"
 
 void ShopIconInfoUI::Describe(engine::Type<ShopIconInfoUI>& type) {
@@ -26,5 +27,5 @@ void ShopIconInfoUI::Init(const UDataShop& shopDt, const UDataItem& itemDt) {
     titleTxt->SetText(shopDt.name);
     infoTxt->SetText(itemDt.describe);
     LoadSpriteManager::LoadSpriteByName(iconImg, itemDt.icon);
-    numTxt->SetText("x" + engine::ToText(shopDt.goodsNum));
+    numTxt->SetText(ShopIcon::QuantityText(shopDt));
 }

@@ -60,8 +60,7 @@ void ShopUI::_OnEnable() {
     // Closing in mid-slide stops the routine that would have released the paging.
     isCanSldier = true;
     RefeshCoin();
-    leftBtn->SetActive(totalPages > 1);
-    rightObj->SetActive(totalPages > 1);
+    ShowArrows();
     DataManager::addListener(this, [this](int) { RefeshCoin(); });
 }
 
@@ -85,10 +84,17 @@ void ShopUI::MoveGrid(bool isLeft) {
     const int step = isLeft ? 1 : -1;
     if (!isCanSldier || pages + step < 0 || pages + step >= totalPages) return;
     pages += step;
+    ShowArrows();
     shopGridParent->KillTweens(true);
     shopGridParent->TweenLocalPositionX(shopGridParent->LocalPosition().x - step * kPageWidth, kSlideSeconds)
         .Ease(engine::Ease::InOutBack);
     StartRoutine(HoldPaging());
+}
+
+void ShopUI::ShowArrows() {
+    // Each arrow shows only where there is a page to turn to.
+    leftBtn->SetActive(totalPages > 1 && pages > 0);
+    rightObj->SetActive(totalPages > 1 && pages < totalPages - 1);
 }
 
 engine::Routine ShopUI::HoldPaging() {

@@ -34,6 +34,7 @@ private:
     void _OnDisable() override;
     void CreateShopIcon();
     void RefeshCoin();
+    void ShowArrows();
     engine::Routine HoldPaging();
 
     engine::Ref<engine::Text> goldNumTxt, dimonCountText;

@@ -1,3 +1,4 @@
+#include "data/DataManager.h"
 #include "data/queries/DataManagerShop.h"
 #include "data/records/UDataStage.h"
 #include "engine/base/Strings.h"
@@ -5,6 +6,7 @@
 #include "level/kitchen/LevelStuffMgr.h"
 #include "level/kitchen/StuffBindVO.h"
 #include "level/kitchen/StuffItemVO.h"
+#include "uikit/LocalizationManager.h"
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -85,6 +87,29 @@ TEST_F(LevelEnding, MoreCustomersComeAndASlipDuringTheEndSequenceIsForgiven) {
     EXPECT_EQ(Customers().leaveTotleNum(), 1 + EffectOf(EndItemType::Target_NotEnought));
     Continue();
     EXPECT_THAT(Customers().ItemUseCntDic(), ElementsAre(Pair(2, 2)));
+}
+
+TEST_F(LevelEnding, TheOfferOfGuestsTellsHowNearTheGoalIsAndWhatItsButtonDoes) {
+    const auto say = [](const char* key) { return LocalizationManager::GetLocalizationText(key); };
+    const int bells = DataManagerShop::GetStageDataByType(static_cast<int>(EndItemType::Target_NotEnought))->itemId;
+    level->levelTarget = "10;11;12";
+    for (const auto& [orders, hint] : {std::pair{7, "ContinueGuestsHint"}, {6, "ContinueGuestsFarHint"}}) {
+        SCOPED_TRACE(orders);
+        Play();
+        Customers().setOrderNum(orders);
+        Drive("until UseItemUI/Guests");
+        EXPECT_EQ(TextAt("UseItemUI/Guests/Hint"), say(hint));
+        EXPECT_EQ(TextAt("UseItemUI/UseBtn/Text"), say("ContinueUse"));
+        Drive("tap UseItemUI/DeclineBtn\nuntil WinUI");
+    }
+
+    Play();
+    DataManager::setCount(bells, 0);
+    Drive("until UseItemUI/Guests");
+    EXPECT_EQ(TextAt("UseItemUI/UseBtn/Text"), say("ContinueBuy"));
+    Drive("tap UseItemUI/UseBtn\nuntil BuyUI");
+    DataManager::setCount(bells, 1);
+    EXPECT_EQ(TextAt("UseItemUI/UseBtn/Text"), say("ContinueUse"));
 }
 
 TEST_F(LevelEnding, AQuickContinueIsNotStoppedByALateCoinFlight) {

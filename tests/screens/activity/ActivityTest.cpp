@@ -136,6 +136,19 @@ TEST_F(ActivityTest, TheKitchenFallsSilentBehindBothResults) {
     EXPECT_EQ(Progress(), 8) << "the won replay makes up for the fall";
 }
 
+TEST_F(ActivityTest, TheNextLevelIsDrawnInColourAndOnlyTheLaterOnesGrey) {
+    ToActivity(7);
+    const auto icon = [this](int node) {
+        return At(engine::Format("LevelActivityUI/Level{0}/LevelIcon", node))->Get<engine::Image>();
+    };
+    const std::string passed = DataManagerLevel::GetActivityStr(Chapter, "levelOpenIcon");
+    for (const auto& [node, grey, isPassed] : {std::tuple{7, false, true}, {8, false, false}, {9, true, false}}) {
+        SCOPED_TRACE(node);
+        EXPECT_EQ(icon(node)->grey, grey);
+        EXPECT_EQ(icon(node)->GetSprite().Name() == passed, isPassed);
+    }
+}
+
 TEST_F(ActivityTest, ASecondVisitSkipsTheMemoAndOpensTheKeptEggWindowOnTop) {
     ToActivity(7);
     Drive("tap LevelActivityUI/EggBtn\ntap ACEggWindows/CloseBtn\nback\nuntil MenuUI\ngive 9 40");

@@ -14,8 +14,8 @@ protected:
     ChapterTest() {
         WriteContent("CFG/UDataChapter.json", R"([
             {"id": 14001, "chapter": 1, "chapterOpen": 1, "Icon": "chapter_1", "nextChapterAward": "4_1"},
-            {"id": 14002, "chapter": 2, "chapterOpen": 1, "Icon": "chapter_2", "nextChapterAward": "4_2", "starOpen": 6, "levelOpen": 3},
-            {"id": 14003, "chapter": 3, "chapterOpen": 0, "Icon": "chapter_3", "nextChapterAward": "4_3", "starOpen": 3, "levelOpen": 21}])");
+            {"id": 14002, "chapter": 2, "name": "Two", "chapterOpen": 1, "Icon": "chapter_2", "nextChapterAward": "4_2", "starOpen": 6, "levelOpen": 3},
+            {"id": 14003, "chapter": 3, "name": "Three", "chapterOpen": 0, "Icon": "chapter_3", "nextChapterAward": "4_3", "starOpen": 3, "levelOpen": 21}])");
     }
 
     static void Win(int chapter, int index, int stars) {
@@ -78,6 +78,12 @@ TEST_F(ChapterTest, AClosedCardShowsItsGatesAndAnUnearnedCupOnlyPreviews) {
     EXPECT_TRUE(IsShown("ChapterUI/Card2/LevelGate/Unmet"));
     EXPECT_TRUE(At("ChapterUI/Card2/Picture")->Get<engine::Image>()->grey);
     EXPECT_FALSE(IsShown("ChapterUI/Card3/StarGate"));
+    // A playable chapter is named on its picture, an announced one below it and as coming.
+    EXPECT_EQ(TextAt("ChapterUI/Card2/Title/Text"), "Two");
+    EXPECT_FALSE(IsShown("ChapterUI/Card2/Name"));
+    EXPECT_FALSE(IsShown("ChapterUI/Card3/Title"));
+    EXPECT_EQ(TextAt("ChapterUI/Card3/Name"), "Three");
+    EXPECT_TRUE(IsShown("ChapterUI/Card3/Soon"));
     EXPECT_EQ(TipAfterTap("ChapterUI/Card2/Picture"), Say("ChapterNoOpen"));
 
     EXPECT_FALSE(IsShown("ChapterUI/LeftBtn"));

@@ -92,6 +92,13 @@ TEST_F(MenuUITest, ButtonsOpenAtTheirLevels) {
             EXPECT_EQ(IsShown(path), passed == level) << path;
         }
     }
+    for (const int passed : {endlessLevel - 1, endlessLevel}) {
+        PlayerDataManager::SetChapterLevel(1, passed);
+        Reopen();
+        for (const char* picture : {"MenuUI/EndlessBtn/Plate", "MenuUI/EndlessBtn/Icon"}) {
+            EXPECT_EQ(At(picture)->Get<engine::Image>()->grey, passed < endlessLevel) << picture << " at " << passed;
+        }
+    }
 }
 
 TEST_F(MenuUITest, ShowsUnlimitedStaminaUntilItRunsOut) {
