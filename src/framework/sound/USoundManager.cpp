@@ -218,6 +218,15 @@ engine::Ref<engine::AudioSource> USoundManager::GetAudioSource(const std::string
     return nullptr;
 }
 
+void USoundManager::ForEachChannel(
+    const std::function<void(const std::string& groupName, const USoundChannel&)>& visit) {
+    for (const SoundState::Group& group : State().groupDic) {
+        for (const USoundChannel& channel : group.live.Channels()) {
+            if (channel.Sound()) visit(group.row->name, channel);
+        }
+    }
+}
+
 void USoundManager::SetAllowPropHandler(PropFilter handler) {
     State().allowPropHandler = std::move(handler);
 }

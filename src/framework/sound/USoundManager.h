@@ -13,6 +13,7 @@ class AudioSource;
 }
 
 class UDataSoundProp;
+class USoundChannel;
 
 /// Plays the sounds of the table `UDataSoundProp` by name, each on a channel of its group. Nothing plays before the
 /// first `LoadScene`. An unknown name or a full group is silent. Where a group is named, the empty name means all.
@@ -61,6 +62,9 @@ public:
     static engine::AudioClipRef GetAudioClip(const std::string& propName);
     /// The source of the first channel that holds the sound, or null.
     static engine::Ref<engine::AudioSource> GetAudioSource(const std::string& propName);
+
+    /// Calls `visit` for every channel that holds a sound, group by group in table order.
+    static void ForEachChannel(const std::function<void(const std::string& groupName, const USoundChannel&)>& visit);
 
     /// Only sounds that the handler accepts are registered from then on.
     static void SetAllowPropHandler(PropFilter handler);
