@@ -51,6 +51,7 @@ public:
     static void SetVolume(const std::string& groupName, float volume);
     /// Needs a group's own name; 0 for any other.
     static float GetVolume(const std::string& groupName);
+    /// With the empty name, the groups that are made before the next `ResumeAll("")` start paused too.
     static void PauseAll(const std::string& groupName = {});
     static void ResumeAll(const std::string& groupName = {});
     /// The names of the sounds that the group's channels hold.
