@@ -88,6 +88,12 @@ TEST_F(ScriptTest, ExceptionsAndMissingContentAreComplaintsButTheScriptGoesOn) {
                 ElementsAre("test:1: wait 0: missing sprite \"ghost\"",
                             HasSubstr("test:2: tap Panel/Bad: exception: broken handler, in Fail of DrivenPanel")));
     EXPECT_EQ(TextAt("Panel/Label"), "clicked 1");
+
+    // A script that expects content to be missing accepts it once.
+    engine::Log::Missing("sound", "Sound/Music/gone");
+    EXPECT_THAT(ComplaintsOf("wait 0\nmissing sound Sound/Music/gone\nmissing sound Sound/Music/gone"),
+                ElementsAre("test:3: missing sound Sound/Music/gone: nothing reported missing sound "
+                            "\"Sound/Music/gone\""));
 }
 
 TEST_F(ScriptTest, IncludesStartFromTheIncludingFileAndCannotLoop) {

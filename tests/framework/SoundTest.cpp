@@ -80,6 +80,26 @@ TEST_F(SoundTest, PauseHoldsSoundsAndRefusesNewOnes) {
     EXPECT_FALSE(USoundManager::IsPlaying("mid"));
 }
 
+TEST_F(SoundTest, AFadeInWaitsOutAPauseAndAPausedFadeGoesOnWhereItStopped) {
+    USoundManager::PauseAll("");
+    USoundManager::FadeIn("waltz", 1.0f);
+    Wait(3.0f);
+    EXPECT_FALSE(USoundManager::GetAudioSource("waltz")->IsPlaying());
+    EXPECT_EQ(Volume("waltz"), 0.0f);
+
+    USoundManager::ResumeAll("");
+    Wait(0.5f);
+    EXPECT_NEAR(Volume("waltz"), 0.5f, 0.02f);
+    USoundManager::PauseAll("");
+    Wait(3.0f);
+    USoundManager::ResumeAll("");
+    Wait(0.25f);
+    EXPECT_NEAR(Volume("waltz"), 0.75f, 0.02f);
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(Volume("waltz"), 1.0f);
+    EXPECT_TRUE(USoundManager::GetAudioSource("waltz")->IsPlaying());
+}
+
 TEST_F(SoundTest, FadesRunOnRealTimeUnderTheGroupVolume) {
     engine::Time::SetScale(0.0f);
     USoundManager::SetVolume("Music", 0.8f);

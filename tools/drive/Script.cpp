@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "drive/Command.h"
@@ -14,7 +15,23 @@ const Command include("include FILE", "run another script", [](Script& script, c
     if (!script.RunFile(script.Resolve(arguments[0]))) throw Failure("failed");
 });
 
+const Command missing("missing KIND NAME",
+                      "accept content that was reported missing, as a sound \"Sound/Music/x\"; "
+                      "fails when none was",
+                      [](Script& script, const Arguments& arguments) {
+                          const std::string problem = "missing " + arguments[0] + " \"" + arguments[1] + "\"";
+                          if (!script.Withdraw(problem)) throw Failure("nothing reported " + problem);
+                      });
+
 }  // namespace
+
+bool Script::Withdraw(const std::string& problem) {
+    const auto found = std::ranges::find_if(
+        complaints, [&](const std::string& complaint) { return complaint.ends_with(": " + problem); });
+    if (found == complaints.end()) return false;
+    complaints.erase(found);
+    return true;
+}
 
 bool Script::Run(const std::string& lines, const std::string& name) {
     int number = 0;

@@ -22,6 +22,8 @@ public:
     std::string Resolve(const std::string& path) const;
     /// Everything that went wrong, each as "file:line: what".
     const std::vector<std::string>& Complaints() const { return complaints; }
+    /// Takes back the first complaint that ends with `problem`; false when there is none.
+    bool Withdraw(const std::string& problem);
 
     /// The words of a line. Double quotes keep blanks and "#" and know \n, \" and \\.
     static std::vector<std::string> SplitWords(const std::string& line);

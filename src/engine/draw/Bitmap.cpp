@@ -4,6 +4,31 @@
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+SDL_Surface* RasteriseSvg(std::string_view svg, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+/// The pixel format in which the SVG loader makes its surfaces, found out from a picture of one pixel.
+Uint32 SvgFormat() {
+    SDL_Surface* probe = RasteriseSvg(R"(<svg width="1" height="1"><rect width="1" height="1"/></svg>)", 1, 1);
+    const Uint32 format = probe ? probe->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+    SDL_FreeSurface(probe);
+    return format;
+}
+
+}  // namespace
+
+Bitmap::SvgFormatHold::SvgFormatHold() : format(SDL_AllocFormat(SvgFormat())) {}
+
+Bitmap::SvgFormatHold::~SvgFormatHold() {
+    SDL_FreeFormat(format);
+}
 
 Bitmap Bitmap::Take(SDL_Surface* surface) {
     if (!surface) return {};
@@ -15,11 +40,7 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!stream) return {};
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
-    SDL_RWclose(stream);
-    return Take(surface);
+    return Take(RasteriseSvg(svg, width, height));
 }
 
 void Bitmap::BleedColors() {

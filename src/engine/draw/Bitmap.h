@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_PixelFormat;
 struct SDL_Surface;
 
 namespace engine {
@@ -12,6 +13,21 @@ namespace engine {
 struct Bitmap {
     struct Pixel {
         std::uint8_t r = 255, g = 255, b = 255, a = 0;
+    };
+
+    /// While one lives, the pixel format of the surfaces that `FromSvg` makes stays allocated. SDL shares one format
+    /// object among all surfaces of a format, and makes, counts and frees it under a spin lock of its own that a thread
+    /// sanitizer cannot see. Held by the thread that starts the rasterising threads, the object is made before they
+    /// start and freed after they end, so that none of them makes or frees it.
+    class SvgFormatHold {
+    public:
+        SvgFormatHold();
+        ~SvgFormatHold();
+        SvgFormatHold(const SvgFormatHold&) = delete;
+        SvgFormatHold& operator=(const SvgFormatHold&) = delete;
+
+    private:
+        SDL_PixelFormat* format;
     };
 
     Bitmap() = default;

@@ -66,6 +66,7 @@ void TextureCache::MakeRequested() {
                   rows = std::max(kFewestStripRows, kStripPixels / request.bitmap.width);
         for (int top = 0; top < height; top += rows) jobs.push_back({&request, top, std::min(rows, height - top)});
     }
+    const Bitmap::SvgFormatHold formatHold;
     std::atomic_size_t next = 0;
     const auto work = [&] {
         for (std::size_t i; (i = next++) < jobs.size();) jobs[i].request->Rasterise(jobs[i].top, jobs[i].rows);

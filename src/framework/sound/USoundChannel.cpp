@@ -50,12 +50,14 @@ void USoundChannel::Stop() {
 void USoundChannel::Pause() {
     if (mode == USoundChannelMode::Idle || mode == USoundChannelMode::Paused) return;
     modePrevPause = std::exchange(mode, USoundChannelMode::Paused);
+    pauseTime = engine::Time::Real();
     audio->Pause();
 }
 
 void USoundChannel::Resume() {
     if (mode != USoundChannelMode::Paused) return;
     mode = modePrevPause;
+    fadeInitialTime += engine::Time::Real() - pauseTime;
     audio->Resume();
 }
 
@@ -80,7 +82,9 @@ void USoundChannel::StartFade(USoundChannelMode fadeMode, float time, engine::Ac
 
 void USoundChannel::SetVolume(float value) {
     volume = value;
-    if (mode == USoundChannelMode::Playing || mode == USoundChannelMode::Paused) ApplyVolume(1.0f);
+    // During a fade, paused or not, the fade's next step applies it.
+    const USoundChannelMode steady = mode == USoundChannelMode::Paused ? modePrevPause : mode;
+    if (steady == USoundChannelMode::Playing) ApplyVolume(1.0f);
 }
 
 void USoundChannel::ApplyVolume(float share) {

@@ -32,6 +32,7 @@ public:
     /// Calls no callback.
     void Stop();
     void Pause();
+    /// A fade goes on from where the pause stopped it.
     void Resume();
     void FadeIn(float time, engine::Action completeCallback);
     /// Does nothing on an idle channel.
@@ -61,6 +62,7 @@ private:
     engine::Action fadeCompleteCallback;
     float fadeInitialTime = 0.0f;
     float fadeDuration = 0.0f;
+    float pauseTime = 0.0f;
     float volume = 1.0f;
     engine::Ref<engine::AudioSource> audio;
     const UDataSoundProp* playingSoundProp = nullptr;

@@ -25,14 +25,20 @@ USoundChannel* USoundGroup::GetFreeChannel(const UDataSoundProp& sound) {
 }
 
 USoundChannel* USoundGroup::Play(USoundRequest request) {
-    if (paused || !request.intro) return nullptr;
+    return paused ? nullptr : Start(std::move(request));
+}
+
+USoundChannel* USoundGroup::Start(USoundRequest request) {
+    if (!request.intro) return nullptr;
     USoundChannel* channel = GetFreeChannel(*request.intro);
     return channel && channel->Play(std::move(request)) ? channel : nullptr;
 }
 
 void USoundGroup::FadeIn(const UDataSoundProp& sound, float time, const engine::Action& completeCallback) {
-    if (USoundChannel* channel = Play({.intro = &sound, .introFinishedCallback = completeCallback})) {
+    // Refused, the music of a screen that opens while the window is out of focus would never start.
+    if (USoundChannel* channel = Start({.intro = &sound, .introFinishedCallback = completeCallback})) {
         channel->FadeIn(time, completeCallback);
+        if (paused) channel->Pause();
     }
 }
 

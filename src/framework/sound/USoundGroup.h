@@ -4,7 +4,8 @@
 
 #include "framework/sound/USoundChannel.h"
 
-/// A fixed number of channels with one volume. While it is paused it refuses new sounds and fades.
+/// A fixed number of channels with one volume. While it is paused it refuses new sounds and fade-outs, and holds a
+/// fade-in until it resumes.
 class USoundGroup {
 public:
     /// Makes the channels' objects under `holder`.
@@ -12,7 +13,8 @@ public:
 
     /// The channel on which the sound started; null when it did not.
     USoundChannel* Play(USoundRequest request);
-    /// The callback runs at the end of the fade, and again at the end of the sound.
+    /// The callback runs at the end of the fade, and again at the end of the sound. While the group is paused the
+    /// sound waits, paused, and fades in once the group resumes.
     void FadeIn(const UDataSoundProp& sound, float time, const engine::Action& completeCallback);
     /// Fades out the first channel that holds the sound.
     void FadeOut(const UDataSoundProp& sound, float time, engine::Action completeCallback);
@@ -30,6 +32,8 @@ public:
     const std::vector<USoundChannel>& Channels() const { return _channels; }
 
 private:
+    /// Starts the sound whether or not the group is paused.
+    USoundChannel* Start(USoundRequest request);
     /// An idle channel, else one taken from a sound of lower priority, else from one of the same; null for none.
     USoundChannel* GetFreeChannel(const UDataSoundProp& sound);
 

@@ -27,6 +27,8 @@ struct SoundState {
     /// In table order. Filled once, so pointers into it stay valid.
     std::vector<Group> groupDic;
     std::map<std::string, Prop> propVODic;
+    /// Set by pausing every group; groups that are made meanwhile start paused.
+    bool allPaused = false;
 };
 
 SoundState& State() {
@@ -96,6 +98,7 @@ void USoundManager::LoadConfig() {
         const engine::Ref<engine::Node> holder = Trans();
         for (const UDataSoundGroup* row : UDataManager::Find<UDataSoundGroup>()) {
             state.groupDic.push_back({row, USoundGroup(engine::Node::Create(row->name, holder), row->count)});
+            if (state.allPaused) state.groupDic.back().live.PauseAll();
         }
     }
     if (state.propVODic.empty()) {
@@ -179,10 +182,12 @@ float USoundManager::GetVolume(const std::string& groupName) {
 }
 
 void USoundManager::PauseAll(const std::string& groupName) {
+    if (groupName.empty()) State().allPaused = true;
     ForGroups(groupName, &USoundGroup::PauseAll);
 }
 
 void USoundManager::ResumeAll(const std::string& groupName) {
+    if (groupName.empty()) State().allPaused = false;
     ForGroups(groupName, &USoundGroup::ResumeAll);
 }
 
@@ -216,6 +221,15 @@ engine::Ref<engine::AudioSource> USoundManager::GetAudioSource(const std::string
         if (channel.Sound() == prop->sound) return channel.Source();
     }
     return nullptr;
+}
+
+void USoundManager::ForEachChannel(
+    const std::function<void(const std::string& groupName, const USoundChannel&)>& visit) {
+    for (const SoundState::Group& group : State().groupDic) {
+        for (const USoundChannel& channel : group.live.Channels()) {
+            if (channel.Sound()) visit(group.row->name, channel);
+        }
+    }
 }
 
 void USoundManager::SetAllowPropHandler(PropFilter handler) {

@@ -13,6 +13,7 @@ class AudioSource;
 }
 
 class UDataSoundProp;
+class USoundChannel;
 
 /// Plays the sounds of the table `UDataSoundProp` by name, each on a channel of its group. Nothing plays before the
 /// first `LoadScene`. An unknown name or a full group is silent. Where a group is named, the empty name means all.
@@ -50,6 +51,7 @@ public:
     static void SetVolume(const std::string& groupName, float volume);
     /// Needs a group's own name; 0 for any other.
     static float GetVolume(const std::string& groupName);
+    /// With the empty name, the groups that are made before the next `ResumeAll("")` start paused too.
     static void PauseAll(const std::string& groupName = {});
     static void ResumeAll(const std::string& groupName = {});
     /// The names of the sounds that the group's channels hold.
@@ -61,6 +63,9 @@ public:
     static engine::AudioClipRef GetAudioClip(const std::string& propName);
     /// The source of the first channel that holds the sound, or null.
     static engine::Ref<engine::AudioSource> GetAudioSource(const std::string& propName);
+
+    /// Calls `visit` for every channel that holds a sound, group by group in table order.
+    static void ForEachChannel(const std::function<void(const std::string& groupName, const USoundChannel&)>& visit);
 
     /// Only sounds that the handler accepts are registered from then on.
     static void SetAllowPropHandler(PropFilter handler);

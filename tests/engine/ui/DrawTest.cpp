@@ -90,6 +90,23 @@ TEST_F(DrawTest, TheCanvasIsLetterboxed) {
     EXPECT_EQ(square->WindowToCanvas(320, 70), Vec2(1280, 720));
 }
 
+TEST_F(DrawTest, PicturesCutIntoStripsForSeveralThreadsMeetWithoutASeam) {
+    // Over the whole of a 1280 x 720 frame, each picture is rasterised in strips of about 90 rows, side by side.
+    WriteContent("LoadSprite/t/bands.svg", R"(<svg width="128" height="72"><rect width="128" height="72" fill="#f00"/>
+        <rect y="25" width="128" height="22" fill="#0f0"/><rect y="47" width="128" height="25" fill="#00f"/></svg>)");
+    Show(R"({"anchor": "stretch", "Image": "bands"})");
+    const Bitmap frame = Renderer::OffScreen()->Capture();
+    std::string wrong;
+    for (int y = 0; y < 720; ++y) {
+        if (std::abs(y - 250) < 3 || std::abs(y - 470) < 3) continue;
+        const auto [r, g, b, a] = frame.At(640, y);
+        const char color = r > 200 && g < 50 ? 'r' : g > 200 && r < 50 ? 'g' : b > 200 && r < 50 ? 'b' : '?';
+        const char band = y < 250 ? 'r' : y < 470 ? 'g' : 'b';
+        if (color != band) wrong += " " + std::to_string(y);
+    }
+    EXPECT_EQ(wrong, "") << "rows of the wrong colour";
+}
+
 TEST_F(DrawTest, ParticlesRestartOnActivationAndCanBeDrivenByHand) {
     Show(R"({"name": "A", "Particles": {"burst": 5, "rate": 10, "duration": 0.55, "lifetime": 1}})");
     const Ref<Particles> particles = root->At<Particles>("A");
