@@ -81,6 +81,20 @@ TEST_F(PlayVideoTest, AVideoAskedForJustAfterAnotherIsRefusedAsTooSoonNotAsUnfin
     EXPECT_TRUE(IsShown("AdView"));
 }
 
+// A refusal for want of a loaded video is no cool-down: it gets the tip of every other failure.
+TEST_F(PlayVideoTest, AVideoAskedForWhileNoneHasLoadedFailsAtOnceWithoutAVideo) {
+    WriteContent("Offline/AdConfig.json", R"({"status": 1,
+        "data": [{"pool_type": 1, "pos_control": "-1", "ad_detail": ["local|app|fail|unit|1|9|1"]}]})");
+    Restart();
+    Boot();
+    Wait(1.0f);
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_EQ(answers, "failed");
+    EXPECT_FALSE(IsShown("AdView"));
+    EXPECT_EQ(Tip(), Say("VideoplayFail"));
+    EXPECT_TRUE(IsMusicPlaying());
+}
+
 TEST_F(PlayVideoTest, AnSdkThatThrowsFailsTheVideoAndGivesTheSoundBack) {
     engine::Java::DefineVoid(JavaClasses::kAds, "ShowAd", [](const auto&) { throw engine::JavaError("broken"); });
     Play(VideoType::NORMAL_WinUI);
