@@ -82,10 +82,12 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    void Draw() const { renderer->DrawFrame(); }
+
     double DrawnFrame(Game& game) const {
         return Milliseconds([&] {
             game.Step();
-            renderer->DrawFrame();
+            Draw();
         });
     }
 
@@ -174,8 +176,12 @@ void FirstOpenings(benchmark::State& state) {
                                                             {"GameUI/PauseBtn", true}};
     Game game;
     game.Prepare();
-    game.Run("include title.drive");
+    // As on the desktop, the window is there from the start, so the boot's frames are drawn with whatever the boot
+    // prepares behind its bar.
     const Window window;
+    game.Host().present = [&window] { window.Draw(); };
+    game.Run("include title.drive");
+    game.Host().present = nullptr;
     window.DrawnFrame(game);
     for (auto _ : state) {
         double worst = 0;

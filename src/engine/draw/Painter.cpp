@@ -93,7 +93,10 @@ struct Painter::Batch {
         vertices.clear();
     }
 
-    bool Hidden(Color color) const { return color.a * tint.a <= 0 || SDL_RectEmpty(&clip) || !localToPixels.Inverse(); }
+    bool Hidden(Color color) const {
+        if (!localToPixels.Inverse()) return true;
+        return !preparing && (color.a * tint.a <= 0 || SDL_RectEmpty(&clip));
+    }
 
     Rect PixelBounds(std::span<const Corner> corners) const {
         Vec2 low(INFINITY, INFINITY), high = -low;
@@ -106,6 +109,7 @@ struct Painter::Batch {
     }
 
     bool Clipped(std::span<const Corner> corners) const {
+        if (preparing) return false;
         const Rect bounds = PixelBounds(corners);
         const Vec2 low = bounds.Min(), high = bounds.Max();
         return high.x <= clip.x || high.y <= clip.y || low.x >= clip.x + clip.w || low.y >= clip.y + clip.h;
@@ -120,6 +124,7 @@ struct Painter::Batch {
     SDL_Rect clip{};
     Color tint;
 
+    bool preparing = false;
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
@@ -161,6 +166,15 @@ bool Painter::EndFrame() {
     return false;
 }
 
+void Painter::SetPreparing(bool preparing) {
+    batch->Flush();
+    batch->preparing = preparing;
+}
+
+std::vector<std::string> Painter::TakeMadeSprites() {
+    return batch->textures.TakeMade();
+}
+
 void Painter::Fill(const Rect& rect, const Brush& brush) {
     const Vec2 size = brush.sprite ? brush.sprite.Size() : Vec2(1, 1);
     Fill(Corners(rect), brush, {rect.width / size.x, rect.height / size.y});
@@ -175,7 +189,7 @@ void Painter::Fill(std::span<const Corner> corners, const Brush& brush, Vec2 str
         region = batch->textures.ForSprite(brush.sprite, ResolutionStep(brush.sprite.Size(), stretch), brush.grey);
         if (!region.texture) return;
     }
-    batch->Add(corners, region, color, brush.additive);
+    if (!batch->preparing) batch->Add(corners, region, color, brush.additive);
 }
 
 void Painter::DrawText(const TextLayout& layout, Color color) {
@@ -199,7 +213,7 @@ void Painter::DrawGlyph(const TextLayout::Glyph& glyph, Color color, float outli
     const float unit = glyph.size / static_cast<float>(pixelSize);
     const int stroke = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline / unit)), 1, pixelSize / 2) : 0;
     const auto& [region, box] = batch->textures.ForGlyph(glyph.code, glyph.font, pixelSize, stroke);
-    if (!region.texture) return;
+    if (!region.texture || batch->preparing) return;
     batch->Add(Corners({pen.x + box.x * unit, pen.y + box.y * unit, box.width * unit, box.height * unit}), region,
                color, false);
 }

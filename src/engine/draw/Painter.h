@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextLayout.h"
@@ -39,6 +41,11 @@ public:
     void Place(const Affine& localToCanvas, const Rect& clip, Color tint);
     /// False when sprites were missing. They are made now, and the frame must be painted again.
     [[nodiscard]] bool EndFrame();
+    /// While on, what is drawn only has its textures made, and reaches no pixel: whatever its colour, alpha or clip,
+    /// and wherever it lies, since a screen that is yet to open is drawn so before its first frame.
+    void SetPreparing(bool preparing);
+    /// The names of the sprites rasterised since the last call.
+    std::vector<std::string> TakeMadeSprites();
 
     /// Stretches the whole sprite over the rectangle.
     void Fill(const Rect& rect, const Brush& brush);

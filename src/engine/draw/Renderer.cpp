@@ -51,6 +51,7 @@ struct Renderer::Device {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    std::vector<std::string> made;
 };
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -110,11 +111,21 @@ void Renderer::Paint() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device->renderer, &width, &height);
     const DrawList list = DrawList::Collect();
+    const DrawList prepared = DrawList::TakePrepared();
+    Painter& painter = *device->painter;
     do {
-        device->painter->BeginFrame(Letterbox(width, height));
-        list.Paint(*device->painter);
-        Gui::Paint(*device->painter);
-    } while (!device->painter->EndFrame());
+        painter.BeginFrame(Letterbox(width, height));
+        list.Paint(painter);
+        Gui::Paint(painter);
+        painter.SetPreparing(true);
+        prepared.Paint(painter);
+        painter.SetPreparing(false);
+    } while (!painter.EndFrame());
+    device->made = painter.TakeMadeSprites();
+}
+
+const std::vector<std::string>& Renderer::SpritesMadeForLastFrame() const {
+    return device->made;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/draw/Bitmap.h"
@@ -26,6 +27,10 @@ public:
     bool SavePng(const std::string& path);
     /// Draws the current scene and reads it back.
     Bitmap Capture();
+
+    /// The names of the sprites that the last frame had to rasterise, once for each size and look: none when
+    /// everything it showed had been drawn or prepared before (`Ui::Prepare`).
+    const std::vector<std::string>& SpritesMadeForLastFrame() const;
 
     /// From the coordinates of mouse events (or pixels of a saved picture) to canvas units from the bottom left.
     Vec2 WindowToCanvas(float x, float y) const;

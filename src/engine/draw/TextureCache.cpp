@@ -78,11 +78,16 @@ void TextureCache::MakeRequested() {
     work();
     for (std::future<void>& worker : workers) worker.get();
     for (const Request& request : batch) Keep(request);
+    for (const GlyphUpload& upload : std::exchange(glyphUploads, {})) {
+        const SDL_Rect place{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+        SDL_UpdateTexture(upload.page, &place, upload.bitmap.pixels.data(), upload.bitmap.width * 4);
+    }
 }
 
 void TextureCache::Keep(const Request& request) {
     const Bitmap& bitmap = request.bitmap;
     SpriteEntry& entry = *request.entry;
+    made.push_back(entry.sprite.Name());
     entry.texture = Upload(bitmap);
     // The picture keeps its proportions, so it may stop short of the bitmap's last row or column.
     const Vec2 covered = entry.sprite.Size() * request.Scale();
@@ -117,6 +122,7 @@ void TextureCache::BeginFrame() {
     }
     if (pages.size() > kMaxPages) {
         glyphs.clear();
+        glyphUploads.clear();
         pages.clear();
     }
     ++frame;
@@ -145,7 +151,7 @@ TextureCache::Region TextureCache::AddToPage(const Bitmap& bitmap) {
         rowX = rowY = rowHeight = 0;
     }
     const SDL_Rect place{rowX + kGlyphGap, rowY + kGlyphGap, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(pages.back().get(), &place, bitmap.pixels.data(), bitmap.width * 4);
+    glyphUploads.push_back({pages.back().get(), place.x, place.y, bitmap});
     rowX += width;
     rowHeight = std::max(rowHeight, height);
     const auto share = [](int pixels) { return static_cast<float>(pixels) / kPageSide; };

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/Fonts.h"
@@ -36,9 +38,14 @@ public:
     /// `step` is the resolution: 2^(step / 4) pixels for each unit of the sprite. A region asked for the first time
     /// stays empty until `MakeRequested`.
     const Region& ForSprite(const Sprite& sprite, int step, bool grey);
-    bool HasRequests() const { return !requests.empty(); }
-    /// Rasterises the sprites that were missing, side by side: a new screen brings dozens at once.
+    bool HasRequests() const { return !requests.empty() || !glyphUploads.empty(); }
+    /// Rasterises the sprites that were missing, side by side: a new screen brings dozens at once. Uploads the new
+    /// glyphs too.
     void MakeRequested();
+    /// The names of the sprites rasterised since the last call, once for each size and look.
+    std::vector<std::string> TakeMade() { return std::exchange(made, {}); }
+    /// A glyph asked for the first time has its place at once, but its pixels only after `MakeRequested`: a
+    /// texture that is written while the device still draws with it makes both wait.
     const Glyph& ForGlyph(char32_t code, FontStyle style, int pixelSize, int outline);
     /// Frees memory when over budget. Regions handed out earlier are void after this.
     void BeginFrame();
@@ -68,6 +75,12 @@ private:
         Bitmap bitmap;
     };
 
+    struct GlyphUpload {
+        SDL_Texture* page;
+        int x, y;
+        Bitmap bitmap;
+    };
+
     void Keep(const Request& request);
     Texture Upload(const Bitmap& bitmap);
     Region AddToPage(const Bitmap& bitmap);
@@ -76,10 +89,12 @@ private:
     std::uint64_t frame = 0;
     std::map<std::tuple<const void*, int, bool>, SpriteEntry> sprites;
     std::vector<Request> requests;
+    std::vector<std::string> made;
     std::size_t spriteBytes = 0;
 
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::vector<Texture> pages;
+    std::vector<GlyphUpload> glyphUploads;
     /// The last page is filled row by row.
     int rowX = 0, rowY = 0, rowHeight = 0;
 };

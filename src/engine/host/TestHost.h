@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/base/Clock.h"
@@ -25,7 +26,9 @@ public:
     void Connect() override;
     void Disconnect() override;
     double BeginFrame() override;
-    void Present() override {}
+    void Present() override {
+        if (present) present();
+    }
     bool HasFocus() const override { return focused; }
 
     void SetFocus(bool hasFocus) { focused = hasFocus; }
@@ -35,6 +38,9 @@ public:
     void SetTime(DateTime time);
     /// Made on first use, since most runs draw nothing.
     Renderer& Screen();
+
+    /// What ends every frame; nothing unless set, since most runs draw nothing.
+    std::function<void()> present;
 
 private:
     uint64_t seed;

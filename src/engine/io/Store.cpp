@@ -105,6 +105,7 @@ struct StoreState {
     std::string writeError;
     Entries entries;
     std::set<std::string> changedKeys;
+    int batches = 0;
 };
 
 StoreState& State() {
@@ -211,7 +212,7 @@ std::vector<std::string> Store::Keys() {
 
 bool Store::Flush() {
     auto& state = State();
-    if (!state.database || state.changedKeys.empty()) return true;
+    if (!state.database || state.changedKeys.empty() || state.batches > 0) return true;
     try {
         state.database->Run("BEGIN IMMEDIATE");
         for (const std::string& key : state.changedKeys) {
@@ -237,6 +238,14 @@ bool Store::Flush() {
 
 const std::string& Store::WriteError() {
     return State().writeError;
+}
+
+Store::Batch::Batch() {
+    ++State().batches;
+}
+
+Store::Batch::~Batch() {
+    if (--State().batches == 0) Flush();
 }
 
 }  // namespace engine

@@ -30,10 +30,21 @@ public:
     static std::vector<std::string> Keys();
 
     /// Commits all changes as one; they are durable when it answers true. After a failure, which is logged, the
-    /// earlier save stands and the changes stay pending for the next flush.
+    /// earlier save stands and the changes stay pending for the next flush. Inside a `Batch` it answers true and
+    /// leaves the commit to the batch's end.
     static bool Flush();
     /// Why the last flush failed; empty when it succeeded.
     static const std::string& WriteError();
+
+    /// While one lives, the flushes that a run of writes asks for become one, when the outermost batch ends: the
+    /// writes land together, and the disk is waited for once and not for each of them.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace engine

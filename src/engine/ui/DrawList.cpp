@@ -1,15 +1,22 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/Slots.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
+
+struct Prepared {
+    std::vector<Ref<Node>> nodes;
+};
 
 Rect Overlap(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
@@ -59,8 +66,20 @@ DrawList DrawList::Collect() {
     return list;
 }
 
-void DrawList::Visit(Node& node, Context context) {
-    if (!node.ActiveSelf()) return;
+DrawList DrawList::TakePrepared() {
+    DrawList list;
+    for (const Ref<Node>& node : std::exchange(Slot<Prepared>().nodes, {})) {
+        if (!node) continue;
+        Context context;
+        if (const Ref<Node> parent = node->Parent()) context.toCanvas = parent->LocalToCanvas();
+        list.Visit(*node, context, true);
+    }
+    for (Item& item : list.items) item.context.tint = Color::White();
+    return list;
+}
+
+void DrawList::Visit(Node& node, Context context, bool evenIfSwitchedOff) {
+    if (!node.ActiveSelf() && !evenIfSwitchedOff) return;
     context.toCanvas = context.toCanvas * node.LocalToParent();
     const auto first = static_cast<std::ptrdiff_t>(items.size());
     bool clips = false, takesTaps = false;
@@ -102,6 +121,16 @@ void DrawList::PaintModelsBehind(const Item& cover, Painter& painter) const {
         PaintItem(*item, Overlap(item->context.clip, Overlap(covered, aboveFloor)), painter);
     }
 }
+
+namespace Ui {
+
+void Prepare(const Ref<Node>& node) {
+    std::vector<Ref<Node>>& nodes = Slot<Prepared>().nodes;
+    std::erase_if(nodes, [](const Ref<Node>& waiting) { return !waiting; });
+    nodes.push_back(node);
+}
+
+}  // namespace Ui
 
 Ref<Node> DrawList::Hit(Vec2 point) const {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {

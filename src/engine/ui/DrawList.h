@@ -29,6 +29,9 @@ public:
     };
 
     static DrawList Collect();
+    /// The subtrees handed to `Ui::Prepare` since the last call, each as though it were shown where it lies, and in
+    /// white: they are for a painter that is preparing.
+    static DrawList TakePrepared();
 
     const std::vector<Item>& Items() const { return items; }
     void Paint(Painter& painter) const;
@@ -36,7 +39,7 @@ public:
     Ref<Node> Hit(Vec2 point) const;
 
 private:
-    void Visit(Node& node, Context context);
+    void Visit(Node& node, Context context, bool evenIfSwitchedOff = false);
     void PaintModelsBehind(const Item& cover, Painter& painter) const;
 
     std::vector<Item> items;

@@ -47,5 +47,11 @@ Vec2 CentreOf(const Node& node);
 /// The objects with an interactable control that a click on their centre would reach, in drawing order.
 std::vector<Ref<Node>> Tappable();
 
+/// Has the next drawn frame make the textures that the node's subtree would need if it were shown where it lies, so
+/// that its first frame on screen only draws: work for the frames behind a loading bar. The node may be switched off;
+/// below it, what is switched on counts, whatever its alpha, clip or scroll position. Layout groups are not arranged
+/// for it, and without drawing nothing happens.
+void Prepare(const Ref<Node>& node);
+
 }  // namespace Ui
 }  // namespace engine

@@ -100,14 +100,21 @@ const UPanelInfo* UPanelManager::FindInfo(const std::string& name) const {
     return found != panelInfoMap.end() && found->second ? &*found->second : nullptr;
 }
 
+Ref<Node> UPanelManager::CopyPanel(const std::string& name) {
+    Init();
+    const Ref<Node> copy = InstantiatePanel(name);
+    if (!copy) return nullptr;
+    if (FindInfo(name)->type == UPanelType::弹窗界面) copy->SetParent(popupParent);
+    copy->ResetPlacement();
+    copy->Stretch();
+    return copy;
+}
+
 Ref<Node> UPanelManager::CreatePanel(const std::string& name) {
-    const Ref<Node> object = InstantiatePanel(name);
+    const Ref<Node> object = CopyPanel(name);
     if (!object) return nullptr;
 
     object->SetName(name);
-    if (FindInfo(name)->type == UPanelType::弹窗界面) object->SetParent(popupParent);
-    object->ResetPlacement();
-    object->Stretch();
     // An object that was destroyed behind the manager's back has left its entry.
     Unregister(name);
     panelTransformMap.push_back({name, object});

@@ -62,6 +62,11 @@ public:
         HidePanel(TypeName(typeid(T)), isDestoryOnHide);
     }
 
+    /// An object of the screen that is never shown: switched off, so that none of its steps runs, and placed as the
+    /// screen would open, but not registered under its name. For work that can be done before the screen opens; the
+    /// caller destroys it. Null, logged as by `OpenPanel`, when there is no such screen.
+    engine::Ref<engine::Node> CopyPanel(const std::string& name);
+
     /// The back step: the top screen's back action, or else hiding it and reopening the screen below.
     void PanelReturn();
     void SetPanelSpecialFunction(const std::string& panelName, engine::Action specialFunction);

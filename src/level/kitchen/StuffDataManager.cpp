@@ -8,6 +8,7 @@
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Store.h"
 #include "toolkit/KelvoLog.h"
 
 namespace {
@@ -63,6 +64,9 @@ const UDataStuff* StuffDataManager::FindCurStuffLastStuff(int stuffId) const {
 }
 
 const UDataStuff* StuffDataManager::FindRecommondStuffId(int chapterId) {
+    // Asking unlocks every station that the progress has reached, each with writes of its own: a chapter entered
+    // far ahead has a dozen, which are saved together.
+    const engine::Store::Batch unlocks;
     const UDataStuff* best = nullptr;
     int bestLevel = 0;
     for (const UDataStuff* station : DataManagerFood::GetStuffDataListByChapter(chapterId)) {

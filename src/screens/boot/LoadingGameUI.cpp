@@ -20,6 +20,8 @@
 #include "platform/USDKUtils.h"
 #include "screens/boot/LoadingUI.h"
 #include "screens/boot/LoginUI.h"
+#include "screens/collection/CollectUI.h"
+#include "screens/map/MenuUI.h"
 #include "toolkit/KelvoLog.h"
 #include "uikit/SoundManager.h"
 
@@ -133,7 +135,13 @@ engine::Routine LoadingGameUI::loadScene() {
     DataManager::Init();
     co_await engine::Seconds(0.3f);
     OnGameLoaded();
+    // The title opens the map, and the map the album: their pictures are made with the frame that ends this bar and
+    // first shows the title, and not when the player first opens them.
+    const std::vector<engine::Ref<engine::Node>> copies = {MenuUI::PrepareCopy(), CollectUI::PrepareCopy()};
     co_await engine::Seconds(0.5f);
+    for (const engine::Ref<engine::Node>& copy : copies) {
+        if (copy) copy->Destroy();
+    }
     node->Destroy();
 }
 

@@ -5,7 +5,9 @@
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerCollect.h"
 #include "engine/base/Random.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/StoryDataManager.h"
@@ -103,11 +105,30 @@ void CollectUI::_OnEnable() {
     specialBackFunction = [this] { OnClickBack(); };
 }
 
+engine::Ref<engine::Node> CollectUI::PrepareCopy() {
+    const Ref<Node> copy = UPanelManager::Instance()->CopyPanel(C_NAME);
+    if (!copy) return nullptr;
+    const Ref<CollectUI> album = copy->Get<CollectUI>();
+    album->Build();
+    album->collectData = PlayerDataManager::GetCollectData();
+    // A card for every cell, as a deal would lay them out. The copy's stock stays empty, so it deals nothing and
+    // saves nothing.
+    album->stockCount = DataManagerCollect::COLLECT_COUNT;
+    album->MakeCards();
+    album->stockCount = 0;
+    album->RefreshCollect(DataManagerCollect::GetDataInd(album->collectData));
+    for (std::size_t i = 0; i < album->stockList.size() && i < album->itemList.size(); ++i) {
+        album->stockList[i].img->SetSprite(album->itemList[i].GetImgSpr());
+    }
+    album->LayOutCards(static_cast<int>(album->stockList.size()));
+    // What remains are pictures and labels, which nothing could take for the album.
+    album->RemoveNow();
+    engine::Ui::Prepare(copy);
+    return copy;
+}
+
 void CollectUI::Init() {
-    SetDepth(-400.0f);
-    groupSmall.id = 1;
-    groupBig.id = 2;
-    FindParts();
+    Build();
     node->At<engine::Button>("CloseBtn")->onClick.Add(this, [this] { OnClickBack(); });
     leftBtn->Get<engine::Button>()->onClick.Add(this, [this] { TurnPage(-1); });
     rightBtn->Get<engine::Button>()->onClick.Add(this, [this] { TurnPage(1); });
@@ -121,6 +142,13 @@ void CollectUI::Init() {
 
     RefreshCollect(DataManagerCollect::GetDataInd(collectData));
     if (!isGameStory) GuideDataManager::Instance().CheckCurUIGuide(C_NAME, UIConditionType::LevelType, true);
+}
+
+void CollectUI::Build() {
+    SetDepth(-400.0f);
+    groupSmall.id = 1;
+    groupBig.id = 2;
+    FindParts();
 }
 
 void CollectUI::FindParts() {
@@ -302,6 +330,8 @@ bool CollectUI::DealCards() {
 }
 
 void CollectUI::SaveDeal(bool complete) {
+    // In one go: cards placed and the stock they came from are never saved apart.
+    const engine::Store::Batch deal;
     if (complete) {
         const int finished = DataManagerCollect::GetDataInd(collectData);
         PlayerDataManager::SetCollectTime(finished);

@@ -68,6 +68,9 @@ public:
 
     /// Opens at the picture in progress. If a picture of `menuChapter` gets finished, closing refreshes the map.
     static void Show(int menuChapter);
+    /// A copy of the album as it would open now, with a card for every cell, that is never shown: the next frame
+    /// drawn makes its pictures (`engine::Ui::Prepare`). The caller destroys it. Null when there is no album.
+    static engine::Ref<engine::Node> PrepareCopy();
 
     void OnClickBack();
     /// Ignored while something moves. Jumping past the picture in progress with cards in stock would waste them.
@@ -78,6 +81,8 @@ public:
 private:
     void _OnEnable() override;
     void Init();
+    /// The steps of `Init` that read nothing but the template.
+    void Build();
     void FindParts();
     void MakeCards();
 

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/NoticeGuide.h"
 #include "level/upgrade/LevelUp.h"
@@ -109,6 +110,26 @@ void MenuUI::Describe(engine::Type<MenuUI>& type) {
 
 void MenuUI::Show() {
     OpenSelf();
+}
+
+engine::Ref<engine::Node> MenuUI::PrepareCopy() {
+    const engine::Ref<engine::Node> copy = UPanelManager::Instance()->CopyPanel(C_NAME);
+    if (!copy) return nullptr;
+    const engine::Ref<MenuUI> map = copy->Get<MenuUI>();
+    // The chapter that `_Awake` will settle on, without settling it.
+    const int chapter = ChapterDataManager::Instance().GetChapter();
+    map->curChapterId = chapter > 0 ? chapter : PlayerDataManager::GetChapterNum();
+    map->InitLevelInfo();
+    map->InitEffect();
+    // Whichever of them the enable step shows.
+    for (const engine::Ref<engine::Node>& dot :
+         {map->redDotTran, map->roleRedDotObj, map->chapterRedObj, map->endlessDotObj, map->bookRedDotObj}) {
+        dot->SetActive(true);
+    }
+    // What remains are the map's nodes, whose buttons were bound to the copy and have let go with it.
+    map->RemoveNow();
+    engine::Ui::Prepare(copy);
+    return copy;
 }
 
 void MenuUI::_Awake() {

@@ -26,6 +26,9 @@ public:
     static void Describe(engine::Type<MenuUI>& type);
 
     static void Show();
+    /// A copy of the map as it would open now, that is never shown: the next frame drawn makes its pictures
+    /// (`engine::Ui::Prepare`). The caller destroys it. Null when there is no map.
+    static engine::Ref<engine::Node> PrepareCopy();
 
     /// Replaces, one after the other, the buildings whose album pictures have been completed since.
     void UpgradeCollectBuild();

@@ -47,6 +47,24 @@ TEST_F(StoreTest, AFlushIsOnDiskWhenItReturns) {
     EXPECT_EQ(ValueAfterACrash("coins"), "5");
 }
 
+TEST_F(StoreTest, TheFlushesInsideABatchLandTogetherWhenTheOutermostEnds) {
+    {
+        const Store::Batch outer;
+        {
+            const Store::Batch inner;
+            Store::SetString("card", "placed");
+            EXPECT_TRUE(Store::Flush());
+        }
+        EXPECT_EQ(ValueAfterACrash("card"), "absent");
+        Store::SetString("stock", "0");
+        Store::Flush();
+        EXPECT_EQ(ValueAfterACrash("stock"), "absent");
+        EXPECT_EQ(Store::GetString("stock"), "0");
+    }
+    EXPECT_EQ(ValueAfterACrash("card"), "placed");
+    EXPECT_EQ(ValueAfterACrash("stock"), "0");
+}
+
 TEST_F(StoreTest, AFailedWriteIsReportedKeepsTheEarlierSaveAndIsMadeUpLater) {
     Store::SetString("coins", "5");
     Store::Flush();

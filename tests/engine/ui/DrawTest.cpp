@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/draw/Renderer.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/WidgetFixture.h"
@@ -57,6 +59,32 @@ TEST_F(DrawTest, WidgetsPaintWhatTheirFieldsSay) {
         root->At("A")->Clone(root);
         root->Child(0)->DestroyNow();
         EXPECT_EQ(Colors(clockwiseFromTopRight), colors) << "a copy of " << fields;
+        root->DestroyNow();
+    }
+}
+
+TEST_F(DrawTest, APreparedSubtreeHasItsPicturesMadeAndShowsNothingTillItIsShown) {
+    const struct {
+        std::string fields;
+        std::function<void(Node&)> show;
+    } cases[] = {
+        {R"("active": false)", [](Node& node) { node.SetActive(true); }},
+        {R"("CanvasGroup": 0)", [](Node& node) { node.Get<CanvasGroup>()->alpha = 1; }},
+        {R"("pos": [2000, 0])", [](Node& node) { node.SetLocalPosition({}); }},
+    };
+    for (const auto& [fields, show] : cases) {
+        SCOPED_TRACE(fields);
+        renderer = Renderer::OffScreen(640, 360);
+        Show(R"({"name": "A", "size": 200, "children": [{"anchor": "stretch", "Image": "halves"},
+            {"active": false, "Image": "frame"}], )" +
+             fields + "}");
+        Ui::Prepare(root->At("A"));
+        EXPECT_EQ(Colors({{60, 0}, {-60, 0}}), "..");
+        EXPECT_THAT(renderer->SpritesMadeForLastFrame(), testing::ElementsAre("halves"));
+
+        show(*root->At("A"));
+        EXPECT_EQ(Colors({{60, 0}, {-60, 0}}), "br");
+        EXPECT_THAT(renderer->SpritesMadeForLastFrame(), testing::IsEmpty());
         root->DestroyNow();
     }
 }

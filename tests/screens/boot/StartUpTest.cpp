@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "data/progress/PlayerDataManager.h"
+#include "engine/draw/Renderer.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Slider.h"
 #include "framework/UPlayerUtils.h"
@@ -11,6 +14,9 @@
 namespace {
 
 using engine::DateTime;
+using testing::AllOf;
+using testing::Contains;
+using testing::IsEmpty;
 
 class StartUpTest : public MapTest {
 protected:
@@ -147,6 +153,30 @@ TEST_F(StartUpTest, AnIPhoneOffersDataRecoveryInPlaceOfExitAndSupport) {
     EXPECT_EQ(TipAfterTap("LoginUI/RecoverBtn"), "");
     engine::Store::SetInt("regain", 1);
     EXPECT_EQ(TipAfterTap("LoginUI/RecoverBtn"), Say("recoveryTip"));
+}
+
+TEST_F(StartUpTest, MakesThePicturesOfTheMapAndTheAlbumBehindItsBar) {
+    // What the screen's first frame had to rasterise. Software drawing is slow, so the frames before are drawn only
+    // when asked for.
+    const auto madeInFirstFrameOf = [this](const std::string& screen, bool drawBefore,
+                                           const std::function<void()>& action) {
+        std::optional<std::vector<std::string>> made;
+        Host().present = [&] {
+            const bool first = !made && IsShown(screen);
+            if (first || (!made && drawBefore)) Host().Screen().DrawFrame();
+            if (first) made = Host().Screen().SpritesMadeForLastFrame();
+        };
+        action();
+        Host().present = nullptr;
+        return made.value_or(std::vector<std::string>{"never drawn"});
+    };
+
+    // The boot's bar ends with that frame.
+    EXPECT_THAT(madeInFirstFrameOf("LoginUI", false, [this] { ToTitle(12); }),
+                AllOf(Contains("title_valley"), Contains("map_meadow"), Contains("album_book")));
+    EXPECT_THAT(madeInFirstFrameOf("MenuUI", false, [this] { TitleToMap(); }), IsEmpty());
+    EXPECT_THAT(madeInFirstFrameOf("CollectUI", true, [this] { Drive("tap MenuUI/CollectBtn\nuntil CollectUI"); }),
+                IsEmpty());
 }
 
 }  // namespace
