@@ -118,6 +118,10 @@ std::vector<Mistake> Mistakes() {
         {"guidance", Cell("UDataGuide", 13010, "selectTran", "GameUI/NPCFoodGroup/FoodGroup1"), "row 13010", "seats"},
         {"guidance", Cell("UDataGuide", 13023, "recordStep", 0), "row 11002", "repeats for ever"},
         {"guidance", Cell("UDataStory", 17991, "nextStoryId", 990), "row 17991", "later line"},
+        {"guidance", Cell("UDataGuide", 13070, "describe", "See the <color=#e8574a>chefs</color>!"), "row 13070",
+         "\"Cooks\""},
+        {"guidance", Replace("Language/zh_Hans/UDataGuide.json", "<color=#e8574a>开始</color>", "开始"), "row 13002",
+         "\"开始\""},
 
         {"templates", Write("UI/New.json", R"({"children": [{"name": "A", "Image": "nope"}]})"),
          "UI/New.json, node \"A\"", "no sprite \"nope\""},
