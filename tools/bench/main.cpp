@@ -197,7 +197,8 @@ void FirstOpenings(benchmark::State& state) {
             }
             game.Wait(10);
             if (game.Screens() == before) throw drive::Failure(engine::Format("{0} opens nothing", button));
-            state.counters[game.Screens().back()->Name() + "_ms"] = longest;
+            // The endless level's dialog and the next level's are one screen: its figure is that of its first opening.
+            state.counters.try_emplace(game.Screens().back()->Name() + "_ms", longest);
             worst = std::max(worst, longest);
             if (goBack) game.Run("back\nwait 1");
         }

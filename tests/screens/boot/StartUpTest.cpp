@@ -1,15 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/progress/PlayerDataManager.h"
+#include "engine/base/Random.h"
 #include "engine/draw/Renderer.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Slider.h"
 #include "framework/UPlayerUtils.h"
+#include "framework/sound/UDataSound.h"
+#include "framework/sound/USoundChannel.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/LevelInfoManager.h"
+#include "offline/OfflineServices.h"
+#include "platform/analytics/ULogPageManager.h"
 #include "screens/MapTest.h"
 #include "screens/boot/LoadingGameUI.h"
 #include "screens/boot/LoadingUI.h"
+#include "screens/collection/CollectUI.h"
+#include "screens/map/MenuUI.h"
 
 namespace {
 
@@ -177,6 +186,41 @@ TEST_F(StartUpTest, MakesThePicturesOfTheMapAndTheAlbumBehindItsBar) {
     EXPECT_THAT(madeInFirstFrameOf("MenuUI", false, [this] { TitleToMap(); }), IsEmpty());
     EXPECT_THAT(madeInFirstFrameOf("CollectUI", true, [this] { Drive("tap MenuUI/CollectBtn\nuntil CollectUI"); }),
                 IsEmpty());
+}
+
+TEST_F(StartUpTest, TheCopiesOfTheMapAndTheAlbumLeaveTheGameAsItWas) {
+    // Far ahead and with cards in stock: the real map would unlock stations and the album would deal, both saving.
+    ToTitle(25);
+    PlayerDataManager::SetCollectStock(5);
+    // What a player could come to notice: the save, the records and the top page of analytics, the sounds.
+    const auto state = [] {
+        std::map<std::string, std::string> all{{"top page", std::to_string(ULogPageManager::Instance().TopPageId())}};
+        for (const int kind : {1, 2, 5, 6, 7, 8, 10})
+            all["records " + std::to_string(kind)] = std::to_string(OfflineServices::RecordsReceived(kind));
+        for (const std::string& key : engine::Store::Keys()) all["saved " + key] = engine::Store::GetString(key);
+        USoundManager::ForEachChannel([&](const std::string& group, const USoundChannel& channel) {
+            all["sound " + channel.Sound()->name] = group;
+        });
+        return all;
+    };
+    const std::map<std::string, std::string> before = state();
+    engine::Random::Seed(3);
+    for (const engine::Ref<engine::Node>& copy : {MenuUI::PrepareCopy(), CollectUI::PrepareCopy()}) {
+        ASSERT_TRUE(copy);
+        copy->DestroyNow();
+    }
+    const float drawn = engine::Random::Value();
+
+    std::string changed;
+    std::map<std::string, std::string> after = state();
+    for (const auto& [what, value] : before) {
+        if (after[what] != value) changed += "\n  " + what + ": " + value + " -> " + after[what];
+        after.erase(what);
+    }
+    for (const auto& [what, value] : after) changed += "\n  " + what + ": added " + value;
+    EXPECT_EQ(changed, "");
+    engine::Random::Seed(3);
+    EXPECT_EQ(drawn, engine::Random::Value()) << "the copies drew random numbers";
 }
 
 }  // namespace
