@@ -65,14 +65,16 @@ TEST_F(NoticeGuideTest, ATextStepShowsItsCountdownInEveryLanguage) {
         ULanguageManager::SetLanguage(language);
         NoticeGuide::Show(1);
         std::vector<std::string> tips;
-        for (int second = 0; second < 3; ++second) {
+        for (int second = 0; second < 4; ++second) {
             Wait(second == 0 ? 0.5f : 1.0f);
             tips.push_back(TextAt("NoticeGuide/Tips"));
         }
-        EXPECT_THAT(tips, testing::ElementsAre(testing::HasSubstr("1"), testing::HasSubstr("0"),
-                                               ULanguageManager::GetString("clickbackContinue")))
+        EXPECT_THAT(tips,
+                    testing::ElementsAre(testing::HasSubstr("2"), testing::HasSubstr("1"), testing::HasSubstr("0"),
+                                         ULanguageManager::GetString("clickbackContinue")))
             << language;
         EXPECT_NE(tips[0], tips[1]) << language;
+        EXPECT_NE(tips[1], tips[2]) << language;
     }
 }
 
