@@ -126,6 +126,7 @@ std::vector<Mistake> Mistakes() {
         {"times", Cell("UDataStory", 17001, "waitTime", 1e6), "UDataStory.json, row 17001", "waitTime"},
         {"times", Cell("UDataStory", 17001, "guideWaitTime", 11), "row 17001", "guideWaitTime"},
         {"times", Cell("UDataStage", 16001, "itemEffect", 100000), "row 16001", "itemEffect"},
+        {"times", Cell("UDataShop", 5002, "goodsNum", 2147483647), "row 5002", "minutes of unlimited stamina"},
 
         {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
         {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},

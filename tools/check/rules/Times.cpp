@@ -3,9 +3,11 @@
 
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/ItemID.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataGuide.h"
 #include "data/records/UDataNPC.h"
+#include "data/records/UDataShop.h"
 #include "data/records/UDataStage.h"
 #include "data/records/UDataStory.h"
 #include "level/LevelEnums.h"
@@ -17,7 +19,7 @@ using Level = UDataLevel;
 using Endless = UDataEndLessLevel;
 using Station = UDataStuff;
 
-/// Sound and finite, and so not negative.
+/// From 0 to `most`. A table cell that is no number reads as 0, and one too large for a float as infinity.
 bool Seconds(float value, float most) {
     return value >= 0.0f && value <= most;
 }
@@ -69,6 +71,14 @@ void CheckTimes(Report& report) {
                                                   Within(s.itemEffect, 0, 300);
                                        }},
                                   });
+    // The shop sells stamina as minutes of unlimited stamina.
+    CheckRows<UDataShop>(report, {
+                                     {"minutes of unlimited stamina must be 0 to 1440",
+                                      [](const UDataShop& s) {
+                                          return s.goodsId != static_cast<int>(CurrentType::Power) ||
+                                                 Within(s.goodsNum, 0, 1440);
+                                      }},
+                                 });
 }
 
 }  // namespace check
