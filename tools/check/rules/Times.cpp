@@ -19,7 +19,7 @@ using Level = UDataLevel;
 using Endless = UDataEndLessLevel;
 using Station = UDataStuff;
 
-/// From 0 to `most`. A table cell that is no number reads as 0, and one too large for a float as infinity.
+/// From 0 to `most`. A number too large for a float reads as infinity, which fails too.
 bool Seconds(float value, float most) {
     return value >= 0.0f && value <= most;
 }
