@@ -59,9 +59,9 @@ public:
 
     // Kitchen stations.
 
-    /// 0 while the station is locked.
+    /// 0 while the station is locked; never above its `levelMax`, whatever was saved.
     static int GetStuffLv(const UDataStuff& data);
-    /// 1 while the station is locked.
+    /// 1 while the station is locked; never above its `levelMax`, whatever was saved.
     static int GetStuffLv(int id);
     /// Raises the station by one level and grows its count, unless it is at its top level.
     static void SetStuffLv(const UDataStuff& data);
