@@ -63,6 +63,23 @@ TEST_F(RolesTest, ACarriedCookThatIsNotInTheTableGivesWayToTheFirst) {
     }
 }
 
+TEST_F(RolesTest, ASavedSkillLevelOutsideItsTableShowsAndCountsAsTheNearest) {
+    const UDataSkill& skill = *DataManagerRole::FindSkillDataById(2000);
+    ASSERT_EQ(std::pair(skill.maxLevel, skill.initTime), std::pair(4, 1));
+    for (const auto& [saved, level] : {std::pair{"9", 4}, {"2147483647", 4}, {"-5", 1}, {"-2147483648", 1}, {"3", 3}}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save DataManagerL2000 ") + saved);
+        RoleUI::ShowUI();
+        Drive("wait 0.5");
+        EXPECT_EQ(TextAt("RoleUI/Skill/Level"), "Lv. " + std::to_string(level));
+        EXPECT_EQ(TextAt("RoleUI/Skill/Uses"), "Uses a day: " + std::to_string(level + 1));
+        EXPECT_EQ(IsShown("RoleUI/Skill/Mastered"), level == 4);
+        EXPECT_EQ(PlayerDataManager::GetSkillUsesLeft(skill), level + 1);
+        EXPECT_EQ(DataManager::getPayParam(skill, UDealPayReason::升级, 1), level + 1);
+        Drive("back\ngone RoleUI");
+    }
+}
+
 TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {
     for (const UDataRole* role : DataManagerRole::GetAllRoleList()) {
         engine::Instantiate("Players/" + role->roleModel)->Get<engine::Animator>()->Play("胜利动作");

@@ -14,6 +14,7 @@
 #include "data/records/UDataSkill.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Time.h"
 #include "framework/UPlayerUtils.h"
@@ -185,7 +186,9 @@ bool PlayerDataManager::CheckChapterOpenAward(int chapterId) {
 }
 
 int PlayerDataManager::GetLevelActivityLevel(int chapter) {
-    return UPlayerUtils::GetInt(Key(key::LevelActivityLevel, chapter));
+    // An index: from the first level to one past the last, which is where a won last level leaves it.
+    const int saved = UPlayerUtils::GetInt(Key(key::LevelActivityLevel, chapter));
+    return std::clamp(saved, 0, DataManagerLevel::GetLevelCount(chapter));
 }
 
 void PlayerDataManager::SetLevelActivityLevel(int chapter, int ind) {
@@ -311,11 +314,12 @@ void PlayerDataManager::SetLinUpHero(int heroid) {
 
 int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
     const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id);
-    return std::max(0, DataManager::getLevel(skill) + skill.initTime - used);
+    return std::max(0, engine::ClampToInt(int64_t{DataManager::getLevel(skill)} + skill.initTime - used));
 }
 
 int PlayerDataManager::GetCollectData() {
-    return UPlayerUtils::GetInt(key::KeyCollectData);
+    // No album has the pictures to set the top bit, so a value below 0 is damage and reads as an album not begun.
+    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectData));
 }
 
 void PlayerDataManager::SetCollectData(int val) {
