@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
@@ -77,6 +80,11 @@ TEST_F(RolesTest, ASavedSkillLevelOutsideItsTableShowsAndCountsAsTheNearest) {
         EXPECT_EQ(PlayerDataManager::GetSkillUsesLeft(skill), level + 1);
         EXPECT_EQ(DataManager::getPayParam(skill, UDealPayReason::升级, 1), level + 1);
         Drive("back\ngone RoleUI");
+    }
+    // Uses of today, saved as fewer than none, give no more than the day's.
+    for (const int used : {-5, std::numeric_limits<int>::min(), 2, std::numeric_limits<int>::max()}) {
+        PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id, used);
+        EXPECT_EQ(PlayerDataManager::GetSkillUsesLeft(skill), std::max(0, 4 - std::max(0, used))) << used;
     }
 }
 

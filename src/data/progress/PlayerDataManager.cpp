@@ -313,7 +313,9 @@ void PlayerDataManager::SetLinUpHero(int heroid) {
 }
 
 int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
-    const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id);
+    // Uses below none, from a damaged save, are none: they give no more than the day's.
+    const int used =
+        std::max(0, PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id));
     return std::max(0, engine::ClampToInt(int64_t{DataManager::getLevel(skill)} + skill.initTime - used));
 }
 
