@@ -1,4 +1,6 @@
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,13 @@
 #include "framework/UDataManager.h"
 #include "framework/screen/UScreen.h"
 #include "level/prelevel/LevelInfoUI.h"
+#include "screens/awards/AwardDisPlayUI.h"
 #include "screens/awards/AwardUI.h"
 #include "screens/awards/NoviceGiftUI.h"
 #include "screens/awards/SuperMirtUI.h"
 #include "screens/dialogs/BuyTipsUI.h"
 #include "screens/dialogs/BuyUI.h"
+#include "screens/roles/RoleDisPlayUI.h"
 #include "support/GameTest.h"
 #include "uikit/ItemCostUI.h"
 
@@ -41,7 +45,6 @@ void PrintTo(const Dialog& dialog, std::ostream* out) {
 
 class OpeningDialogs : public GameTest, public testing::WithParamInterface<Dialog> {
 public:
-    using GameTest::Boot;
     using GameTest::Drive;
 
     /// What a stray tap must not change: the screens that are shown and what the player owns.
@@ -58,10 +61,10 @@ std::function<void(OpeningDialogs&)> Drives(std::string lines) {
     return [lines](OpeningDialogs& game) { game.Drive(lines); };
 }
 
-/// Boots, and then opens the dialog by code, with enough in the pockets to buy anything once.
+/// Goes to the title screen, and then opens the dialog by code, with enough in the pockets to buy anything once.
 std::function<void(OpeningDialogs&)> Opens(std::function<void()> open) {
     return [open](OpeningDialogs& game) {
-        game.Boot();
+        game.Drive("include common/title.drive");
         DataManager::setCount(CurrentType::Diamond, 5000);
         open();
     };
@@ -113,12 +116,17 @@ const Dialog kDialogs[] = {
      "ItemCostUI", "ItemCostUI/UseBtn", "gone ItemCostUI\nitem 2 7"},
     {"the activity's quit",
      Drives("options --set LoadingGameUI.levelOpen=7\ninclude common/no-guidance.drive\ninclude common/map.drive\n"
-            "tap MenuUI/ActivityBtn\nuntil LevelActivityMemoUI\nwait 0.5\ntap LevelActivityMemoUI/AcceptBtn\ngone "
-            "LevelActivityMemoUI\n"
-            "give 3 30\n"
+            "tap MenuUI/ActivityBtn\nuntil LevelActivityMemoUI\nwait 0.5\n"
+            "tap LevelActivityMemoUI/AcceptBtn\ngone LevelActivityMemoUI\ngive 3 30\n"
             "tap LevelActivityUI/Level1/Level\ntap LevelInfoUI/StartBtn\nuntil GameUI\ngone GameUI/Intro\n"
             "tap GameUI/PauseBtn\ntap PauseWindows/QuitBtn"),
      "LevelActivityQuitUI", "LevelActivityQuitUI/LeaveBtn", "until LevelActivityUI"},
+    {"an award's claim",
+     Opens([] { AwardDisPlayUI::ShowReceive("107_1", [] { DataManager::setCount(CurrentType::Coin, 7); }); }),
+     "AwardDisPlayUI", "AwardDisPlayUI/ConfirmBtn", "item 2 7"},
+    {"a new cook's welcome",
+     Opens([] { RoleDisPlayUI::Show(1001, [] { DataManager::setCount(CurrentType::Coin, 7); }); }), "RoleDisPlayUI",
+     "RoleDisPlayUI/ConfirmBtn", "gone RoleDisPlayUI\nitem 2 7"},
     {"the exit dialog", Drives("include common/title.drive\nback"), "ExitDialog", "ExitDialog/LeaveBtn", "ended"},
 };
 
@@ -147,8 +155,11 @@ TEST_P(OpeningDialogs, AStrayTapOrBackKeyWhileItOpensDoesNothingAndTheSameTapAft
 
 INSTANTIATE_TEST_SUITE_P(, OpeningDialogs, testing::ValuesIn(kDialogs), [](const auto& info) {
     std::string name;
+    bool isWordStart = true;
     for (const char letter : std::string(info.param.name)) {
-        if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte)) name += isWordStart ? static_cast<char>(std::toupper(byte)) : letter;
+        if (letter != '\'') isWordStart = !std::isalnum(byte);
     }
     return name;
 });

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Canvas;
+class Tweener;
 class MaterialRenderer;
 }  // namespace engine
 
@@ -38,8 +39,9 @@ public:
     void CloseSelf();
     /// True from `CloseDialog` until the screen is hidden.
     bool IsClosing() const { return static_cast<bool>(pendingClose); }
-    /// True while a screen that plays an opening of its own, not the shared `Popup`, is still playing it.
-    virtual bool IsOpening() const { return false; }
+    /// True while a screen that plays an opening of its own, not the shared `Popup`, is still playing it: by default
+    /// the tweener that the template names `opening`.
+    virtual bool IsOpening() const;
     bool HoldsInput() const override { return IsOpening(); }
     /// Ends a running close now; the manager does so before it opens the screen again.
     void FinishClosing();
@@ -80,6 +82,7 @@ private:
     int deltaLayer = 0;
     int lastPanelLayer = 0;
 
+    engine::Ref<engine::Tweener> opening;
     engine::Tween closeTimer;
     engine::Action pendingClose;
 };
