@@ -8,8 +8,8 @@
 
 namespace engine {
 class Canvas;
-class Tweener;
 class MaterialRenderer;
+class Tweener;
 }  // namespace engine
 
 class Popup;
@@ -19,7 +19,7 @@ class Popup;
 /// without code carries this component itself and binds its close button to "CloseSelf".
 ///
 /// No screen takes taps or the back key while it opens: one that opens with the shared `Popup` waits for that
-/// animation, and one that plays an opening of its own says so in `IsOpening`.
+/// animation, and one that plays an opening of its own names its tweener in `opening` or says so in `IsOpening`.
 class UScreen : public UVisualPanel, public engine::InputGate {
 public:
     /// Real seconds from the start of a dialog's close animation to its hiding.
