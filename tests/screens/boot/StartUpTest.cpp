@@ -102,6 +102,28 @@ TEST_F(StartUpTest, ResumesTheRefillWhereItStoodButNeverBeyondAPeriod) {
     }
 }
 
+TEST_F(StartUpTest, APreviousStartOrRefillThatCannotBeReadCountsNoTimeAwayAndStartsThePeriodNow) {
+    ToTitle();
+    const std::string year5000 = std::to_string(DateTime::From(5000, 1, 1)->ticks);
+    for (const std::string spoilt :
+         {"-9223372036854775808", "9223372036854775807", "0", "-300", "x", year5000.c_str()}) {
+        SCOPED_TRACE(spoilt);
+        PlayerDataManager::SetGamePower(10);
+        UPlayerUtils::Save("Addtimes", 2);
+        UPlayerUtils::Save("LevelUpWatchTimes", 2);
+        UPlayerUtils::Save("HaveNewChapterOpen", 0);
+        PlayerDataManager::SetGameLastLoginTime(spoilt);
+        PlayerDataManager::SetUsePowerTime(spoilt);
+
+        LoadingGameUI::CalculatePlayerPower();
+
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 10);
+        EXPECT_EQ(PlayerDataManager::GetGameLastLoginTime(), SecondsAgo(0));
+        EXPECT_EQ(PlayerDataManager::GetUsePowerTime(), SecondsAgo(0));
+        Drive("saved Addtimes 0\nsaved LevelUpWatchTimes 2\nsaved HaveNewChapterOpen 0");
+    }
+}
+
 TEST_F(StartUpTest, AppliesTheBuildSettingsAtEveryStart) {
     options.game.overrides.push_back("LoadingGameUI.opneBirthLevel=12");
     ToTitle(5);
