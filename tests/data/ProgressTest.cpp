@@ -101,6 +101,11 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
         DataManager::addLevel(CurrentType::Coin, -1);
         return DataManager::getLevel(CurrentType::Coin);
     };
+    // So does a saved count that a screen adds to.
+    const auto watched = [] {
+        PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::LevelUpWatchTimes, 1);
+        return PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes);
+    };
     struct Case {
         const char* key;
         const char* saved;
@@ -120,7 +125,8 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
                                                      {"DataManagerL2", "2147483647", price, kTop},
                                                      {"DataManagerL2", "2147483647", raised, kTop},
                                                      {"DataManagerL2", "-2147483648", lowered, kBottom},
-                                                     {"DataManagerL2", "-2147483648", price, kBottom + 1}}) {
+                                                     {"DataManagerL2", "-2147483648", price, kBottom + 1},
+                                                     {"LevelUpWatchTimes", "2147483647", watched, kTop}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);
         Drive(std::string("save ") + c.key + " " + c.saved);
         EXPECT_EQ(c.read(), c.expected);
