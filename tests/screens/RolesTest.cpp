@@ -88,6 +88,19 @@ TEST_F(RolesTest, ASavedSkillLevelOutsideItsTableShowsAndCountsAsTheNearest) {
     }
 }
 
+TEST_F(RolesTest, AVideoOnTheHighestSavedCountOfVideosHiresTheCook) {
+    Drive("save RoleWatchTimes 2147483647");
+    RoleUI::ShowUI();
+    Drive(R"(wait 0.5
+             tap RoleUI/LeftBtn
+             tap RoleUI/LeftBtn
+             tap RoleUI/VideoHireBtn
+             include common/watch-video.drive
+             tap RoleDisPlayUI/ConfirmBtn
+             item 1002 1
+             saved RoleWatchTimes 0)");
+}
+
 TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {
     for (const UDataRole* role : DataManagerRole::GetAllRoleList()) {
         engine::Instantiate("Players/" + role->roleModel)->Get<engine::Animator>()->Play("胜利动作");

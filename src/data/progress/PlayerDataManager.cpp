@@ -253,7 +253,8 @@ std::string PlayerDataManager::GetEndlessCHallengeTime() {
 }
 
 int PlayerDataManager::GetEndlessChallengeTime(int levelID) {
-    return LevelList(key::endLessChanllgeCnt).Sum(levelID);
+    // Fewer than none, from a damaged save, are none: the day never gives more free attempts than its own.
+    return std::max(0, LevelList(key::endLessChanllgeCnt).Sum(levelID));
 }
 
 void PlayerDataManager::ClearChanllgeTime() {
