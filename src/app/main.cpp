@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "diner: %s\n", failure.what());
+        // Started from a menu, nobody reads the standard error. Without a display this fails at once.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Game::kTitle, failure.what(), nullptr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
