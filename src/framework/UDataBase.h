@@ -15,6 +15,9 @@
     static constexpr const char* TableName = #Class; \
     static constexpr int MIN_ID = minId;             \
     static constexpr int MAX_ID = maxId;             \
+    std::string_view Table() const override {        \
+        return TableName;                            \
+    }                                                \
     static inline const bool registered = UDataBase::Register<Class>(#Class)
 
 /// Names the text columns that the player reads. The tables are written in English; every other language lays its own
@@ -73,6 +76,15 @@ public:
     /// Runs once per row after its members are set: derives the lists and writes every member into `Values`.
     /// Throws when the row lacks a list column.
     virtual void InitValues();
+
+    /// The name of the record's table.
+    virtual std::string_view Table() const { return {}; }
+    /// Where a cell of this row is written, in the words of the content check: "CFG/UDataLevel.json, row 11003,
+    /// levelTarget".
+    std::string Place(std::string_view column) const;
+    /// Reads `text`, which is the row's `column` or what stands in for it, as whole numbers joined by `separator`, at
+    /// least `least` of them. Throws, naming the row and the column, for any other text.
+    std::vector<int> Numbers(std::string_view column, std::string_view text, char separator, size_t least = 0) const;
 
     void AddValue(const std::string& key, std::string value);
     bool CheckProperty(const std::string& propertyName, std::string_view value) const;

@@ -239,7 +239,13 @@ void GameLevelMgr::GetIsExistFoodGuide() {
 }
 
 std::vector<int> GameLevelMgr::GetStarTargets() const {
-    return engine::SplitInts(ServerDataManager::instance()->GetServerLevelData(*data), ';');
+    return StarTargets(*data);
+}
+
+std::vector<int> GameLevelMgr::StarTargets(const UDataLevel& level) {
+    constexpr size_t kStars = 3;
+    return level.Numbers(UDataLevel::levelTarget_关卡目标, ServerDataManager::instance()->GetServerLevelData(level),
+                         ';', kStars);
 }
 
 std::vector<int> GameLevelMgr::GetLibCount() const {

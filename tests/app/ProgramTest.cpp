@@ -98,7 +98,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         session.printer = [](const std::string&) {};
         drive::Script script(session);
         EXPECT_FALSE(script.Run("until LoginUI", "script"));
-        EXPECT_THAT(script.Complaints(), testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
+        EXPECT_THAT(script.Complaints(),
+                    testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
         session.Stop();
 
         EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(told.substr(0, told.size() - 1)));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/queries/DataManagerFood.h"
 #include "data/records/UDataFood.h"
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataStuff.h"
-#include "data/queries/DataManagerFood.h"
 #include "drive/Session.h"
 #include "engine/base/Strings.h"
 #include "level/GameLevelMgr.h"
@@ -66,9 +66,10 @@ Cook::Cook(const GameUI& level) : level(level) {
     // The kitchen leaves out a station whose product goes nowhere, so the bot would wait for it for ever.
     for (const UDataStuff* station : DataManagerFood::GetStuffDataListByChapter(level.levelMgr->UData()->chapter)) {
         if (station->nextStuff > UDataStuff::MIN_ID && !DataManagerFood::GetStuff(station->nextStuff)) {
-            throw Failure(engine::Format("the bot cannot follow station {0} to its nextStuff {1}, which UDataStuff "
-                                         "does not have",
-                                         station->id, station->nextStuff));
+            throw Failure(
+                engine::Format("the bot cannot follow station {0} to its nextStuff {1}, which UDataStuff "
+                               "does not have",
+                               station->id, station->nextStuff));
         }
     }
     CollectOrders();
