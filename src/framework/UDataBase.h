@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -85,6 +87,17 @@ public:
     /// Reads `text`, which is the row's `column` or what stands in for it, as whole numbers joined by `separator`, at
     /// least `least` of them. Throws, naming the row and the column, for any other text.
     std::vector<int> Numbers(std::string_view column, std::string_view text, char separator, size_t least = 0) const;
+    /// Reads "a_b;a_b;..." in the same way, as pairs of whole numbers.
+    std::vector<std::pair<int, int>> Pairs(std::string_view column, std::string_view text) const;
+    /// Runs `read` on a cell of this row. What it throws comes out as an error that names the row and the column.
+    template <class Read>
+    auto ReadCell(std::string_view column, Read read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const std::exception& failure) {
+            throw std::invalid_argument(Place(column) + ": " + failure.what());
+        }
+    }
 
     void AddValue(const std::string& key, std::string value);
     bool CheckProperty(const std::string& propertyName, std::string_view value) const;

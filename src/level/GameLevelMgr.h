@@ -70,7 +70,7 @@ private:
         int value;
     };
 
-    static std::vector<Entry> ParseEntries(const std::string& text);
+    static std::vector<Entry> ParseEntries(const std::vector<std::pair<int, int>>& pairs);
     std::vector<Order> DrawGroups() const;
     Order GetNewRuleFoodList();
     int RandomCurGroupCount() const;

@@ -32,12 +32,15 @@ TEST_P(BadRowTest, NamesTheTableTheRowAndTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BadRowTest,
-    testing::Values(BadCell{"StarTargets", "CFG/UDataLevel.json", R"("levelTarget": "11;16;20")",
-                            R"("levelTarget": 12345)", "",
-                            R"(CFG/UDataLevel\.json, row 11001, levelTarget: "12345" holds fewer than 3 numbers)"},
-                    BadCell{"StationPrice", "CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])",
-                            "play",
-                            R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
+    testing::Values(
+        BadCell{"StarTargets", "CFG/UDataLevel.json", R"("levelTarget": "11;16;20")", R"("levelTarget": 12345)", "",
+                R"(CFG/UDataLevel\.json, row 11001, levelTarget: "12345" holds fewer than 3 numbers)"},
+        BadCell{"OrderSizes", "CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2")", "",
+                R"(CFG/UDataLevel\.json, row 11001, countLib: "2" is not a pair of numbers such as 1_2)"},
+        BadCell{"FixedOrders", "CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9002,9")",
+                "", R"(CFG/UDataLevel\.json, row 11001, fixFood: "9002,9" is not a valid number)"},
+        BadCell{"StationPrice", "CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])", "play",
+                R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

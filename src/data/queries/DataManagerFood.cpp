@@ -36,7 +36,8 @@ void AddRecipe(FoodIndex& index, const UDataFood& food) {
     for (const int id : food.stuff) {
         const auto station = index.stuffDic.find(id);
         if (station == index.stuffDic.end()) {
-            throw std::runtime_error(engine::Format("UDataFood row {0} names the unknown station {1}", food.id, id));
+            throw std::runtime_error(
+                engine::Format("{0}: UDataStuff has no id {1}", food.Place(UDataFood::stuff_食材), id));
         }
         station->second.foodStuffId = plateId;
     }
@@ -57,7 +58,7 @@ void DataManagerFood::Init() {
     for (const UDataStuff* stuff : index.stuffData) {
         if (stuff->id == UDataStuff::MIN_ID) continue;
         const auto [entry, isNew] = index.stuffDic.try_emplace(stuff->id);
-        if (!isNew) throw std::runtime_error(engine::Format("UDataStuff row {0} occurs twice", stuff->id));
+        if (!isNew) throw std::runtime_error(stuff->Place(UDataStuff::id_物品ID) + ": occurs twice");
         entry->second.stuff = stuff;
     }
     index.foodData = UDataManager::Find<UDataFood>();
@@ -132,7 +133,8 @@ const UDataStuff* DataManagerFood::GetStuffDataByType(int type) {
 }
 
 int DataManagerFood::GetStuffCategory(const UDataStuff& stuff) {
-    return engine::ToInt(engine::Split(stuff.StuffType, '_').front());
+    return stuff.ReadCell(UDataStuff::StuffType_食材类型,
+                          [&] { return engine::ToInt(engine::Split(stuff.StuffType, '_').front()); });
 }
 
 bool DataManagerFood::IsFirstGuide(int foodID) {

@@ -119,7 +119,9 @@ int NPCFoodVO::CalculateFoodGoldNum() const {
     if (!data) return 0;
     int gold = 0;
     for (const int stuffId : data->stuff) gold += GetStuffLvGold(stuffId);
-    for (const int stuffId : engine::SplitInts(data->stuff_gold, ',')) gold += GetStuffLvGold(stuffId);
+    for (const int stuffId : data->Numbers(UDataFood::stuff_gold_计价食材, data->stuff_gold, ',')) {
+        gold += GetStuffLvGold(stuffId);
+    }
     return gold;
 }
 
