@@ -21,8 +21,13 @@ TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
     const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + std::string(broken.file));
     ASSERT_TRUE(engine::Contains(bundled, broken.from));
     WriteContent(broken.file, engine::Replace(bundled, broken.from, broken.to));
-    EXPECT_THAT([&] { Drive("include common/level.drive\nplay"); },
-                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr(broken.words)));
+    std::string failure;
+    try {
+        Drive("include common/level.drive\nplay");
+    } catch (const drive::Failure& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, testing::HasSubstr(broken.words));
 }
 
 INSTANTIATE_TEST_SUITE_P(
