@@ -35,9 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenKitchen{"UnknownDish", "CFG/UDataLevel.json", R"("foodLib": "9002,9008")",
                                   R"("foodLib": "9002,9008,9777")",
                                   "the bot cannot cook the dish 9777, which UDataFood does not have"},
-                    BrokenKitchen{"UnknownNextStuff", "CFG/UDataStuff.json", R"("nextStuff": 10003)",
-                                  R"("nextStuff": 10777)",
-                                  "the bot cannot follow station 10004 to its nextStuff 10777"}),
+                    BrokenKitchen{
+                        "UnknownNextStuff", "CFG/UDataStuff.json",
+                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
+                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)",
+                        "the bot cannot follow station 10003 to its nextStuff 10777"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
