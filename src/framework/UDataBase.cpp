@@ -58,18 +58,21 @@ void UDataBase::InitValues() {
     }
 }
 
+std::string UDataBase::TableFile(std::string_view table) {
+    return "CFG/" + std::string(table) + ".json";
+}
+
+std::string UDataBase::RowPlace(std::string_view table, int id) {
+    return engine::Format("{0}, row {1}", TableFile(table), id);
+}
+
 std::string UDataBase::Place(std::string_view column) const {
-    return engine::Format("CFG/{0}.json, row {1}, {2}", Table(), id, column);
+    return RowPlace(Table(), id) + ", " + std::string(column);
 }
 
 std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view text, char separator,
                                     size_t least) const {
-    std::vector<int> numbers;
-    try {
-        numbers = engine::SplitInts(text, separator);
-    } catch (const std::invalid_argument& failure) {
-        throw std::invalid_argument(Place(column) + ": " + failure.what());
-    }
+    const std::vector<int> numbers = ReadCell(column, [&] { return engine::SplitInts(text, separator); });
     if (numbers.size() < least) {
         throw std::invalid_argument(engine::Format("{0}: \"{1}\" holds fewer than {2} numbers joined by \"{3}\"",
                                                    Place(column), text, least, std::string(1, separator)));

@@ -81,8 +81,11 @@ public:
 
     /// The name of the record's table.
     virtual std::string_view Table() const { return {}; }
-    /// Where a cell of this row is written, in the words of the content check: "CFG/UDataLevel.json, row 11003,
-    /// levelTarget".
+    /// The file of a table, "CFG/UDataLevel.json".
+    static std::string TableFile(std::string_view table);
+    /// A row as the content check and the errors of bad cells name it: "CFG/UDataLevel.json, row 11003".
+    static std::string RowPlace(std::string_view table, int id);
+    /// Where a cell of this row is written: "CFG/UDataLevel.json, row 11003, levelTarget".
     std::string Place(std::string_view column) const;
     /// Reads `text`, which is the row's `column` or what stands in for it, as whole numbers joined by `separator`, at
     /// least `least` of them. Throws, naming the row and the column, for any other text.

@@ -167,7 +167,7 @@ void UDataManager::SetTextLanguage(const std::string& code) {
 std::string UDataManager::LoadFailure(const std::string& table, const std::exception& failure) {
     std::vector<std::string> causes;
     CollectCauses(failure, causes);
-    return "CFG/" + table + ".json: the table does not load: " + engine::Join(causes, ": ");
+    return UDataBase::TableFile(table) + ": the table does not load: " + engine::Join(causes, ": ");
 }
 
 const std::vector<std::string>& UDataManager::Failures() {
