@@ -70,6 +70,10 @@ std::string UDataBase::Place(std::string_view column) const {
     return RowPlace(Table(), id) + ", " + std::string(column);
 }
 
+std::string UDataBase::Unknown(std::string_view column, std::string_view table, int unknown) const {
+    return engine::Format("{0}: {1} has no id {2}", Place(column), table, unknown);
+}
+
 std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view text, char separator,
                                     size_t least) const {
     const std::vector<int> numbers = ReadCell(column, [&] { return engine::SplitInts(text, separator); });

@@ -87,6 +87,8 @@ public:
     static std::string RowPlace(std::string_view table, int id);
     /// Where a cell of this row is written: "CFG/UDataLevel.json, row 11003, levelTarget".
     std::string Place(std::string_view column) const;
+    /// The words for a cell that names an id that `table` lacks: "...row 11003, npcLib: UDataNPC has no id 8777".
+    std::string Unknown(std::string_view column, std::string_view table, int id) const;
     /// Reads `text`, which is the row's `column` or what stands in for it, as whole numbers joined by `separator`, at
     /// least `least` of them. Throws, naming the row and the column, for any other text.
     std::vector<int> Numbers(std::string_view column, std::string_view text, char separator, size_t least = 0) const;

@@ -7,8 +7,10 @@
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "data/queries/DataManagerNPC.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataFood.h"
+#include "data/records/UDataNPC.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -35,7 +37,7 @@ std::vector<float> ParseChances(const UDataEndLessLevel& row, std::string_view c
         std::vector<float> chances;
         for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
             const std::vector<std::string> parts = engine::Split(entry, '_');
-            if (parts.size() != 2) throw std::invalid_argument("\"" + entry + "\" is not size_percent");
+            if (parts.size() < 2) throw std::invalid_argument("\"" + entry + "\" is not size_percent");
             chances.push_back(engine::ToFloat(parts[1]));
         }
         if (chances.size() < least) throw std::invalid_argument(engine::Format("\"{0}\" has too few chances", text));
@@ -64,6 +66,11 @@ void GameLevelMgr::Init(const UDataLevel& level, const UDataEndLessLevel* endles
     endLessData = endless;
     levelType = DataManagerLevel::GetLevelType(level.level);
     endLevelType = static_cast<EndLevelType>(level.levelType);
+    for (const int customer : level.npcLib) {
+        if (!DataManagerNPC::GetNPC(customer)) {
+            throw std::invalid_argument(level.Unknown(UDataLevel::npcLib_顾客库, UDataNPC::TableName, customer));
+        }
+    }
 
     sizes = ParseEntries(level.Pairs(UDataLevel::countLib_订单数量库, level.countLib));
     caps = ParseEntries(level.Pairs(UDataLevel::foodScreenNum_食物同屏数量, level.foodScreenNum));

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(CFG/UDataLevel\.json, row 11001, countLib: "2" is not a pair of numbers such as 1_2)"},
         BadCell{"FixedOrders", "CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9002,9")",
                 "", R"(CFG/UDataLevel\.json, row 11001, fixFood: "9002,9" is not a valid number)"},
+        BadCell{"Customers", "CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")",
+                "", R"(CFG/UDataLevel\.json, row 11001, npcLib: UDataNPC has no id 8777)"},
         BadCell{"StationPrice", "CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])", "play",
                 R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -36,8 +36,7 @@ void AddRecipe(FoodIndex& index, const UDataFood& food) {
     for (const int id : food.stuff) {
         const auto station = index.stuffDic.find(id);
         if (station == index.stuffDic.end()) {
-            throw std::runtime_error(
-                engine::Format("{0}: UDataStuff has no id {1}", food.Place(UDataFood::stuff_食材), id));
+            throw std::runtime_error(food.Unknown(UDataFood::stuff_食材, UDataStuff::TableName, id));
         }
         station->second.foodStuffId = plateId;
     }
@@ -66,7 +65,7 @@ void DataManagerFood::Init() {
         if (food->id == UDataFood::MIN_ID) continue;
         AddRecipe(index, *food);
         if (!index.foodDic.emplace(food->id, food).second) {
-            throw std::runtime_error(engine::Format("UDataFood row {0} occurs twice", food->id));
+            throw std::runtime_error(food->Place(UDataFood::id_物品ID) + ": occurs twice");
         }
     }
 }
