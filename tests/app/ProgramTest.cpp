@@ -137,3 +137,22 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
 }
 
 }  // namespace
+
+namespace {
+
+using ScreenTemplateTest = GameTest;
+
+// Templates load when their screen first opens, after the start-up has let the content through.
+TEST_F(ScreenTemplateTest, OneThatIsCutShortNamesItsFileWhenItsScreenOpens) {
+    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/UIPrefabs/RoleUI.json");
+    WriteContent("UIPrefabs/RoleUI.json", bundled.substr(0, bundled.size() / 2));
+    Drive("include common/no-guidance.drive\ninclude common/first-gift.drive\ninclude common/title-to-map.drive");
+    drive::Script script(*this);
+    script.Run("tap MenuUI/RoleBtn", "script");
+    EXPECT_THAT(
+        script.Complaints(),
+        testing::Contains(HasSubstr("script:1: tap MenuUI/RoleBtn: exception: UIPrefabs/RoleUI.json: parse error")));
+    EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr("missing template \"UIPrefabs/RoleUI\"")));
+}
+
+}  // namespace
