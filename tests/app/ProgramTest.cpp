@@ -136,10 +136,6 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
     EXPECT_EQ(Screens().size(), screensBefore + 1);
 }
 
-}  // namespace
-
-namespace {
-
 using ScreenTemplateTest = GameTest;
 
 // Templates load when their screen first opens, after the start-up has let the content through.
