@@ -1,4 +1,5 @@
 #include <limits>
+#include <tuple>
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
@@ -81,6 +82,17 @@ TEST_F(RolesTest, ASavedSkillLevelOutsideItsTableShowsAndCountsAsTheNearest) {
         EXPECT_EQ(DataManager::getPayParam(skill, UDealPayReason::升级, 1), level + 1);
         Drive("back\ngone RoleUI");
     }
+    // Experience saved at the ends of an int settles without passing them, and below none is none.
+    for (const auto& [saved, level, leftover] :
+         {std::tuple{std::numeric_limits<int>::max(), 4, std::numeric_limits<int>::max() - 600},
+          {std::numeric_limits<int>::min(), 1, 60}}) {
+        DataManager::setLevel(skill, 1);
+        PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id, saved);
+        DataManager::setCount(CurrentType::EXP, 60);
+        SkillProgress(skill).SettlePool();
+        EXPECT_EQ(std::pair(SkillProgress(skill).Level(), SkillProgress(skill).Leftover()), std::pair(level, leftover));
+    }
+    Drive("save DataManagerL2000 3");
     // Uses of today, saved as fewer than none, give no more than the day's.
     for (const int used : {-5, std::numeric_limits<int>::min(), 2, std::numeric_limits<int>::max()}) {
         PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id, used);
