@@ -107,7 +107,9 @@ TEST_F(ScriptTest, IncludesStartFromTheIncludingFileAndCannotLoop) {
     EXPECT_NE(TextAt("Panel/Label"), "new");
 }
 
-TEST_F(EngineTest, AShotIsTheWindowsSizeWithTheCanvasLetterboxedInIt) {
+using ShotTest = EngineTest;
+
+TEST_F(ShotTest, IsTheWindowsSizeWithTheCanvasLetterboxedInIt) {
     const struct {
         const char* size;
         int width, height;
