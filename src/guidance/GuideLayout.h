@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -14,6 +15,19 @@ inline constexpr const char* startPath = "UIScene/Canvas/_NormalRoot/";
 
 /// Reads "x;y;z"; nothing when the text has fewer than three parts.
 std::optional<engine::Vec3> GetStringArrPos(const std::string& pos);
+
+/// Rectangles that move together and others that they must keep off.
+struct KeepOff {
+    std::vector<engine::Rect> moving, fixed;
+    /// Whether the moving rectangles must stay in the room.
+    bool inRoom = true;
+};
+
+/// The shortest move of all the moving rectangles that takes each at least `gap` away from the fixed ones of its rule
+/// and keeps those that must stay in the room inside `room`, or no further out of it than they are: none at all when
+/// they are clear already, and nothing when no move clears them. The moves tried put them beside the sides of what they
+/// cover and of the room.
+std::optional<engine::Vec2> ClearMove(const std::vector<KeepOff>& rules, const engine::Rect& room, float gap);
 
 }  // namespace GuideLayout
 

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/OptionalGuideUI.h"
 #include "platform/USDKUtils.h"
@@ -21,6 +22,12 @@ namespace {
 
 // At this depth the overlay covers the customers too; at 0 they show through.
 constexpr float kCoveringDepth = -1200.0f;
+// The room kept between the guide and what it must not cover.
+constexpr float kClearance = 2.0f;
+// The cooks' puppets name the picture of their face so.
+constexpr const char* kFace = "Face";
+// How far below its place a cook's face may come: the cooks cheer as their screen opens, and land afterwards.
+constexpr float kFaceDrop = 48.0f;
 
 struct OverlayState {
     bool hasInstance = false;
@@ -28,6 +35,24 @@ struct OverlayState {
 
 void Place(Node& node, const std::string& position) {
     if (const auto place = GetStringArrPos(position)) node.SetLocalPosition(*place);
+}
+
+bool Within(const Node* node, const Node& root) {
+    for (; node; node = node->Parent().Get()) {
+        if (node == &root) return true;
+    }
+    return false;
+}
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = engine::Overlap(a, b);
+    return both.width > 0 && both.height > 0;
+}
+
+// The screen that a row's path starts in; null for none.
+Ref<Node> ScreenOf(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return Node::Find(GuideLayout::startPath + path.substr(0, path.find('/')));
 }
 
 // The soft-guide step that follows a chain ending at `row`; 0 for none.
@@ -145,7 +170,65 @@ void NoticeGuide::DisplayStep() {
     // A text step takes its tap anywhere, so what it lifts is only for show.
     guideParent->GetOrAdd<engine::CanvasGroup>()->blocksRaycasts = guideType != GuideType::TextGuide;
     displayed = guideType == GuideType::TextGuide ? BeginTextStep(row) : BeginButtonStep(row);
-    if (!displayed) EndChain();
+    if (!displayed) return EndChain();
+    KeepWordsClear(row);
+}
+
+// The guide, its bubble and its picture move as one, as little as they must, so that the bubble and the picture leave
+// the words and the cooks' faces of the screen that the step explains, and of what lies over it, in sight, and so that
+// none of them covers what the step lifts.
+void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
+    std::vector<Ref<Node>> explained;
+    for (const std::string* path : {&row.selectTran, &row.targetPath}) {
+        if (const Ref<Node> screen = ScreenOf(*path)) explained.push_back(screen);
+    }
+    // The bubble may be popping in, which scales it about its pivot.
+    const float bubbleScale = txtBgTran->LocalScale().x;
+    const engine::Vec2 bubblePivot = txtBgTran->LocalToCanvas().origin;
+    GuideLayout::KeepOff speaking, standing;
+    std::vector<engine::Rect> shown, faces;
+    bool aboveExplained = false;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        engine::Rect rect = part.rect;
+        if (Within(part.node, *txtBgTran) && bubbleScale > 0.0f) {
+            const engine::Vec2 low = bubblePivot + (rect.Min() - bubblePivot) / bubbleScale;
+            rect = {low.x, low.y, rect.width / bubbleScale, rect.height / bubbleScale};
+        }
+        if (Within(part.node, *txtBgTran) || Within(part.node, *foodParentTran)) {
+            speaking.moving.push_back(rect);
+        } else if (Within(part.node, *modelTran)) {
+            standing.moving.push_back(rect);
+        } else if (Within(part.node, *guideParent)) {
+            shown.push_back(rect);
+        } else if (!Within(part.node, *node)) {
+            aboveExplained = aboveExplained || std::ranges::any_of(explained, [&](const Ref<Node>& screen) {
+                                 return Within(part.node, *screen);
+                             });
+            if (!aboveExplained) continue;
+            if (part.words) speaking.fixed.push_back(rect);
+            if (part.node->Name() == kFace)
+                faces.push_back({rect.x, rect.y - kFaceDrop, rect.width, rect.height + kFaceDrop});
+        }
+    }
+    speaking.fixed.insert(speaking.fixed.end(), shown.begin(), shown.end());
+    speaking.fixed.insert(speaking.fixed.end(), faces.begin(), faces.end());
+    standing.fixed = shown;
+    standing.inRoom = false;
+    // The guide may stand in front of a cook where the step puts it, but it moves onto no other face.
+    for (const engine::Rect& face : faces) {
+        const engine::Rect middle{face.x + face.width / 4, face.y + face.height / 4, face.width / 2, face.height / 2};
+        if (std::ranges::none_of(standing.moving, [&](const engine::Rect& part) { return Meet(part, middle); }))
+            standing.fixed.push_back(face);
+    }
+    const engine::Rect canvas{-engine::CanvasWidth / 2, -engine::CanvasHeight / 2, engine::CanvasWidth,
+                              engine::CanvasHeight};
+    const std::optional<engine::Vec2> move = GuideLayout::ClearMove({speaking, standing}, canvas, kClearance);
+    const std::optional<engine::Affine> fromCanvas = node->LocalToCanvas().Inverse();
+    if (!move || !fromCanvas || *move == engine::Vec2()) return;
+    const engine::Vec2 by = fromCanvas->ApplyToVector(*move);
+    for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran}) {
+        mount->SetLocalPosition(mount->LocalPosition() + engine::Vec3(by.x, by.y, 0.0f));
+    }
 }
 
 void NoticeGuide::DisplayWords(const UDataGuide& row) {

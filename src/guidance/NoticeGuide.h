@@ -51,6 +51,7 @@ private:
     void LoadStep();
     void DisplayStep();
     void DisplayWords(const UDataGuide& row);
+    void KeepWordsClear(const UDataGuide& row);
     bool BeginTextStep(const UDataGuide& row);
     bool BeginButtonStep(const UDataGuide& row);
     void CountDown();

@@ -33,14 +33,35 @@ Plant Replace(std::string file, std::string from, std::string to) {
     return {std::move(file), [=](const std::string& bundled) { return engine::Replace(bundled, from, to); }};
 }
 
-Plant Cell(const std::string& table, int id, std::string column, Json value) {
-    return {"CFG/" + table + ".json", [=](const std::string& bundled) {
+/// Sets the text of a key in a language file.
+Plant Line(std::string file, std::string key, std::string text) {
+    return {std::move(file), [=](const std::string& bundled) {
+                const size_t start = bundled.find("\n" + key + "=") + key.size() + 2;
+                return bundled.substr(0, start) + text + bundled.substr(bundled.find('\n', start));
+            }};
+}
+
+Plant RowCell(std::string file, int id, std::string column, Json value) {
+    return {std::move(file), [=](const std::string& bundled) {
                 Json rows = *Json::Parse(bundled);
                 for (Json& row : rows.Items()) {
                     if (row["id"].AsInt() == id) row.Set(column, value);
                 }
                 return rows.Dump();
             }};
+}
+
+Plant Cell(const std::string& table, int id, std::string column, Json value) {
+    return RowCell("CFG/" + table + ".json", id, std::move(column), std::move(value));
+}
+
+/// A cell of the Chinese texts of a table.
+Plant Chinese(const std::string& table, int id, std::string column, Json value) {
+    return RowCell("Language/zh_Hans/" + table + ".json", id, std::move(column), std::move(value));
+}
+
+Plant Account(const std::string& parameters) {
+    return Write("Offline/Account.json", R"({"channelId": "local")" + parameters + "}");
 }
 
 /// A quarter of a second of a tone in place of the coins' clip. An amplitude above 1 is cut off.
@@ -91,6 +112,22 @@ std::vector<Mistake> Mistakes() {
         {"levels", Cell("UDataLevel", 11001, "foodLib", "9002,9008,9005"), "row 11001", "openLevel is not yet passed"},
         {"levels", Cell("UDataLevel", 11801, "countLib", "1_5;2_5;3_0"), "row 11801", "endless chances"},
 
+        {"times", Cell("UDataLevel", 11003, "waveTime", 2147483648.0), "UDataLevel.json, row 11003", "waveTime"},
+        {"times", Cell("UDataLevel", 11003, "interValTime", -1), "row 11003", "interValTime"},
+        {"times", Cell("UDataLevel", 11003, "initWait", 61), "row 11003", "initWait"},
+        {"times", Cell("UDataLevel", 11005, "LevelTime", 1e9), "row 11005", "LevelTime"},
+        {"times", Cell("UDataNPC", 8002, "waitTime", 3600), "UDataNPC.json, row 8002", "waitTime and angerTime"},
+        {"times", Cell("UDataEndLessLevel", 15001, "minTime", 400), "row 15001", "minTime"},
+        {"times", Cell("UDataEndLessLevel", 15001, "reduceTime", -2), "row 15001", "reduceTime"},
+        {"times", Cell("UDataStuff", 10003, "makeTime", "5;4;2147483647"), "row 10003", "every makeTime"},
+        {"times", Cell("UDataStuff", 10003, "failTime", 99), "row 10003", "failTime"},
+        {"times", Cell("UDataGuide", 13001, "waitTime", 2147483648.0), "UDataGuide.json, row 13001", "waitTime"},
+        {"times", Cell("UDataGuide", 13001, "flyTime", 30), "row 13001", "flyTime"},
+        {"times", Cell("UDataStory", 17001, "waitTime", 1e6), "UDataStory.json, row 17001", "waitTime"},
+        {"times", Cell("UDataStory", 17001, "guideWaitTime", 11), "row 17001", "guideWaitTime"},
+        {"times", Cell("UDataStage", 16001, "itemEffect", 100000), "row 16001", "itemEffect"},
+        {"times", Cell("UDataShop", 5002, "goodsNum", 2147483647), "row 5002", "minutes of unlimited stamina"},
+
         {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
         {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},
         {"chapters", Cell("UDataChapter", 14001, "nextChapterAward", "1_60;"), "row 14001", "award text"},
@@ -130,6 +167,11 @@ std::vector<Mistake> Mistakes() {
          "no text \"Nope\""},
         {"templates", Write("UI/New.json", "{"), "UI/New.json", "line 1"},
         {"templates", Replace("Widgets/Popup.json", "OnAnimPlayEnd", "OnEnd"), "LevelInfoUI.json", "OnAnimPlayEnd"},
+        // A size of its own, and one taken from a stretched parent.
+        {"templates", Replace("UIPrefabs/UIInputCode.json", "[540, 76]", "[-540, -76]"),
+         "UIInputCode.json, node \"Dialog/Field\"", "-540 by -76"},
+        {"templates", Replace("UIPrefabs/GameIcon/ItemIcon.json", "[-16, 40]", "[-300, 40]"),
+         "ShopIconInfoUI.json, node \"Dialog/Goods/Num\"", "-130 by 40"},
 
         {"screens", Replace("UIPrefabs/ShopUI.json", "\"canReturn\": false", "\"canReturn\": true"), "ShopUI.json",
          "canReturn"},
@@ -144,6 +186,12 @@ std::vector<Mistake> Mistakes() {
         {"models", Replace("UIPrefabs/GameSkill/Banner.json", "OnAnimatorEvent", "OnEnd"), "1002.json", "exactly once"},
         {"models", Replace("NPC/Customer.json", "\"when\": 13", "\"when\": 14"), "Fox.json", "no transition when 13"},
         {"services", Write("Offline/GiftCodes.json", R"({"X": ["1_777_5"]})"), "GiftCodes.json, code X", "1_777_5"},
+        {"services", Account(R"(, "parameters": {"GeneralControl": 1, "iscode": "yes"})"), "Account.json",
+         "iscode: a switch is 0 or 1"},
+        {"services", Account(R"(, "parameters": {"GeneralControl": 2, "iscode": 1})"), "Account.json",
+         "GeneralControl: a switch is 0 or 1"},
+        {"services", Account(R"(, "parameters": {"GeneralControl": 1})"), "Account.json", "gift-code button hides"},
+        {"services", Account(""), "Account.json", "needs the object \"parameters\""},
 
         {"texts", Append("Language/en.txt", "Extra=More"), "zh_Hans.txt", "no key \"Extra\""},
         {"texts", Append("Language/en.txt", "OK=Fine"), "en.txt, line", "repeats the key \"OK\""},
@@ -155,6 +203,25 @@ std::vector<Mistake> Mistakes() {
         {"texts", Replace("UIPrefabs/SevenDayAwardUI.json", R"("countKey": "GuideBramble")", R"("count": "Bramble")"),
          "SevenDayAwardUI.json, node \"Item7/Image/Count\"", "give the label a language key"},
         {"texts", Cell("UDataShop", 5001, "name", ""), "zh_Hans/UDataShop.json, row 5001, name", "no text here"},
+        {"texts", Chinese("UDataRole", 1001, "name", "Bramble"), "zh_Hans/UDataRole.json, row 1001, name",
+         "\"Bramble\" is in Latin letters"},
+        {"texts", Chinese("UDataRole", 1001, "describe", "<color=#e8574a>布兰博</color>: Stirs the soup."),
+         "zh_Hans/UDataRole.json, row 1001, describe", "\"Stirs\", \"the\", \"soup\" are in Latin letters"},
+        {"texts", Chinese("UDataStory", 17001, "describe", "Hello!"), "zh_Hans/UDataStory.json, row 17001", "Hello"},
+        {"texts", Line("Language/zh_Hans.txt", "RoleWelcome", "Welcome!"), "zh_Hans.txt, line",
+         "\"Welcome\" is in Latin letters"},
+        {"texts", Write("Language/KeptLatin.json", R"({"ID": "the player's id"})"), "zh_Hans.txt, line",
+         "\"Esc\", \"WELCOME\" are in Latin letters"},
+        {"texts", Write("Language/KeptLatin.json", R"(["ID"])"), "KeptLatin.json", "must be an object"},
+        {"texts", Line("Language/zh_Hans.txt", "OK", "\u3000"), "zh_Hans.txt, line", "the text is blank"},
+        {"texts", Chinese("UDataShop", 5001, "name", " "), "zh_Hans/UDataShop.json, row 5001, name", "is blank"},
+        {"texts", Cell("UDataShop", 5001, "name", "<color=#fff> </color>"), "CFG/UDataShop.json, row 5001, name",
+         "is blank"},
+        {"texts", Replace("UIPrefabs/GuideIcon/Recipe.json", R"("text": "+")", R"("text": " ")"),
+         "GuideIcon/Burger.json, node \"Card/Plus\"", "is blank"},
+        {"texts", Line("Language/zh_Hans.txt", "OK", std::string("确\0定", 7)), "zh_Hans.txt, line", "a NUL"},
+        {"texts", Line("Language/en.txt", "OK", "O\xffK"), "en.txt, line", "bytes that are not UTF-8"},
+        {"texts", Line("Language/zh_Hans.txt", "OK", "确\xe5\xae"), "zh_Hans.txt, line", "bytes that are not UTF-8"},
 
         {"sprites", Picture("ui/coin1.svg", "<text>Hi</text>"), "coin1.svg", "does not know <text>"},
         {"sprites", Picture("ui/coin1.svg", R"(<rect x="50" width="5" height="5"/>)"), "coin1.svg", "draws nothing"},

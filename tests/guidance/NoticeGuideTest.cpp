@@ -1,6 +1,7 @@
 #include "data/queries/DataManagerGuide.h"
 #include "framework/language/ULanguageManager.h"
 #include "guidance/GuidanceTest.h"
+#include "guidance/GuideLayout.h"
 #include "guidance/OptionalGuideUI.h"
 #include "screens/chapters/ChapterDataManager.h"
 
@@ -8,6 +9,36 @@ namespace {
 
 using Player = PlayerDataManager;
 using NoticeGuideTest = GuidanceTest;
+
+// A bubble of 100 x 40 at the origin, in a room of 400 x 200 around it.
+TEST(GuideLayoutTest, TheBubbleMovesAsLittleAsItMustOffWhatItCovers) {
+    using engine::Rect;
+    using engine::Vec2;
+    const Rect bubble{0, 0, 100, 40}, room{-150, -80, 400, 200};
+    const struct {
+        const char* what;
+        std::vector<Rect> fixed;
+        std::optional<Vec2> move;
+    } cases[] = {
+        {"nothing in the way", {{102, 0, 50, 40}}, Vec2()},
+        {"a word under the right end", {{60, 5, 190, 25}}, Vec2(0, 32)},
+        {"a word as tall as the room", {{80, -80, 30, 200}}, Vec2(-22, 0)},
+        {"a word in the middle, and others above and below",
+         {{20, 10, 40, 20}, {-150, 50, 400, 70}, {-150, -80, 400, 60}},
+         Vec2(62, 0)},
+        {"words everywhere", {{-150, -80, 400, 200}}, std::nullopt},
+    };
+    for (const auto& [what, fixed, move] : cases) {
+        EXPECT_EQ(GuideLayout::ClearMove({{{bubble}, fixed}}, room, 2), move) << what;
+    }
+    // The guide below the bubble follows it down and out of the room, where it may go, unless it would land on what
+    // it must keep off.
+    const GuideLayout::KeepOff speaking{{bubble}, {{-150, 0, 400, 40}}};
+    const Rect guide{-50, -60, 40, 50};
+    EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {}, false}}, room, 2), Vec2(0, -42));
+    EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {}, true}}, room, 2), Vec2(0, 42));
+    EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {{-50, -110, 40, 15}}, false}}, room, 2), Vec2(0, 42));
+}
 
 TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {
     Begin(R"([{"step": 1, "nextStep": 2, "recordStep": 1, "targetPath": "Stage/B", "scaleVal": 1.5},

@@ -4,8 +4,10 @@
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "data/records/UDataGuide.h"
 #include "drive/Guidance.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -83,7 +85,7 @@ struct Drawn {
     engine::Rect rect;
 };
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+bool Covers(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kSlack = 2.0f;
     return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
            b.y + kSlack < a.y + a.height;
@@ -166,7 +168,51 @@ TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
     ASSERT_FALSE(guide.empty());
     for (const Drawn& part : guide) {
         for (const Drawn& subject : subjects) {
-            EXPECT_FALSE(Overlap(part.rect, subject.rect)) << part.name << " covers " << subject.name;
+            EXPECT_FALSE(Covers(part.rect, subject.rect)) << part.name << " covers " << subject.name;
+        }
+    }
+}
+
+// The bubble leaves in sight every word and every cook's face of the screen that the step explains and of what lies
+// over it.
+TEST_P(TutorialLookTest, TheBubbleCoversNoWordNorFaceOfTheScreenBeneath) {
+    const auto& [moment, language] = GetParam();
+    // The upgrade screen has words above its board and the board below them, with less room between than the bubble
+    // takes: that lesson keeps the place that its row gives it.
+    if (moment.step == 60) GTEST_SKIP() << "the upgrade screen leaves the bubble no room";
+    options.game.language = language;
+    Reach(moment.lesson, moment.step);
+    ASSERT_TRUE(NoticeGuide::HasInstance() && NoticeGuide::Instance()->DisplayedStep());
+    const auto overlay = NoticeGuide::Instance();
+    const std::string& target = overlay->DisplayedStep()->selectTran;
+    const engine::Ref<engine::Node> screen = Find(target.substr(0, target.find('/')));
+    const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble");
+    ASSERT_TRUE(screen);
+    const auto within = [](const engine::Node* node, const engine::Node& root) {
+        for (; node; node = node->Parent().Get()) {
+            if (node == &root) return true;
+        }
+        return false;
+    };
+    std::vector<engine::Rect> bubbleParts;
+    std::vector<Drawn> beneath;
+    bool reached = false;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        reached = reached || within(part.node, *screen);
+        if (within(part.node, *bubble)) {
+            bubbleParts.push_back(part.rect);
+        } else if (reached && !within(part.node, *overlay->node) && (part.words || part.node->Name() == "Face")) {
+            beneath.push_back({drive::Session::PathOf(*part.node), part.rect});
+        }
+    }
+    ASSERT_FALSE(bubbleParts.empty());
+    ASSERT_FALSE(beneath.empty());
+    for (const engine::Rect& part : bubbleParts) {
+        for (const Drawn& subject : beneath) {
+            EXPECT_FALSE(Covers(part, subject.rect))
+                << "the bubble at " << part.x << ", " << part.y << " covers " << subject.name << " at "
+                << subject.rect.x << ", " << subject.rect.y << ", " << subject.rect.width << " x "
+                << subject.rect.height;
         }
     }
 }

@@ -20,6 +20,8 @@ struct Item {
     float advance;
     FontStyle font;
     std::optional<Color> color;
+    /// The coloured run that the item belongs to, numbered from 1 in text order; 0 outside any.
+    int run;
 };
 
 struct Line {
@@ -65,7 +67,10 @@ public:
 
 private:
     bool ApplyTag(std::string_view tag) {
-        if (tag == "/color") return Pop(colors);
+        if (tag == "/color") {
+            Pop(runs);
+            return Pop(colors);
+        }
         if (tag == "/size") return Pop(sizes);
         if (tag == "/b") return Pop(fonts);
         if (tag == "b") {
@@ -75,6 +80,7 @@ private:
         } else if (tag.starts_with("color=")) {
             const std::optional<Color> color = Color::Parse(tag.substr(6));
             colors.push_back(color ? color : colors.back());
+            runs.push_back(++runCount);
         } else if (tag.starts_with("quad ") && tag.ends_with('/')) {
             const float height = Attribute(tag, " size=", sizes.back());
             Add(kPlaceholder, height, height * Attribute(tag, " width=", 1));
@@ -91,15 +97,21 @@ private:
     }
 
     void Add(char32_t code, float size, float advance) {
-        items.push_back({code, size, advance, fonts.back(), colors.back()});
+        items.push_back({code, size, advance, fonts.back(), colors.back(), runs.back()});
     }
 
     const TextStyle& style;
     std::vector<float> sizes;
     std::vector<FontStyle> fonts;
     std::vector<std::optional<Color>> colors{std::nullopt};
+    std::vector<int> runs{0};
+    int runCount = 0;
     std::vector<Item> items;
 };
+
+bool IsDigit(char32_t code) {
+    return (code >= '0' && code <= '9') || (code >= U'０' && code <= U'９');
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』”’…,.!?:;)%";
@@ -107,7 +119,20 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr char32_t kFirstIdeograph = 0x2E80;
     if (before == ' ') return after != ' ';
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    // A number keeps its measure word ("3个", "1关") and its ordinal sign ("第1").
+    if (IsDigit(before) && after >= kFirstIdeograph) return false;
+    if (before == U'第' && IsDigit(after)) return false;
     return before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+}
+
+/// The width of each coloured run, by its number.
+std::vector<float> RunWidths(const std::vector<Item>& items) {
+    std::vector<float> widths(1, 0.0f);
+    for (const Item& item : items) {
+        if (item.run >= static_cast<int>(widths.size())) widths.resize(item.run + 1, 0.0f);
+        widths[item.run] += item.advance;
+    }
+    return widths;
 }
 
 Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize) {
@@ -122,11 +147,18 @@ Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize)
         }
         result.lines.push_back(line);
     };
+    // A coloured term is one word as long as it fits on a line.
+    const std::vector<float> runWidths = RunWidths(items);
+    const auto canBreakAt = [&](std::size_t i) {
+        const Item &before = items[i - 1], &after = items[i];
+        if (before.run != 0 && before.run == after.run && runWidths[after.run] <= maxWidth + kSlack) return false;
+        return CanBreakBetween(before.code, after.code);
+    };
     std::size_t begin = 0, lastBreak = 0;
     float width = 0;
     for (std::size_t i = 0; i < items.size();) {
         const Item& item = items[i];
-        if (i > begin && CanBreakBetween(items[i - 1].code, item.code)) lastBreak = i;
+        if (i > begin && canBreakAt(i)) lastBreak = i;
         if (item.code == '\n') {
             addLine(begin, i);
             begin = ++i;

@@ -25,6 +25,17 @@ inline char32_t TakeFirst(std::string_view& text) {
     return missing == 0 ? code : U'\uFFFD';
 }
 
+/// The character in UTF-8.
+inline std::string Encode(char32_t code) {
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    const int tail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    std::string bytes(1, static_cast<char>(kLead[tail] | (code >> (6 * tail))));
+    for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6)
+        bytes += static_cast<char>(0x80u | ((code >> shift) & 0x3Fu));
+    return bytes;
+}
+
 inline std::size_t Length(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsContinuation));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -17,12 +18,6 @@ namespace {
 struct Prepared {
     std::vector<Ref<Node>> nodes;
 };
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    return {left, bottom, std::max(0.0f, std::min(a.Max().x, b.Max().x) - left),
-            std::max(0.0f, std::min(a.Max().y, b.Max().y) - bottom)};
-}
 
 void Inherit(const Component& component, DrawList::Context& context) {
     if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
@@ -55,7 +50,22 @@ void PaintItem(const DrawList::Item& item, const Rect& clip, Painter& painter) {
     Log::Guard([&] { item.drawable->Draw(painter); });
 }
 
+/// Where the words of a label lie in its node's frame.
+Rect WordsRect(Text& text) {
+    const TextLayout& set = text.Layout();
+    const Rect box = text.node->LocalRect();
+    const Vec2 align = AlignPoint(text.style.align);
+    return {box.x + (box.width - set.extent.x) * align.x, box.y + (box.height - set.extent.y) * align.y, set.extent.x,
+            set.extent.y};
+}
+
 }  // namespace
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0.0f, std::min(a.Max().x, b.Max().x) - left),
+            std::max(0.0f, std::min(a.Max().y, b.Max().y) - bottom)};
+}
 
 DrawList DrawList::Collect() {
     DrawList list;
@@ -103,6 +113,19 @@ void DrawList::Visit(Node& node, Context context, bool evenIfSwitchedOff) {
 
     if (clips) context.clip = Overlap(context.clip, context.toCanvas.Bounds(node.LocalRect()));
     for (const std::unique_ptr<Node>& child : node.OwnedChildren()) Visit(*child, context);
+}
+
+std::vector<DrawList::Shown> DrawList::Showing() const {
+    std::vector<Shown> shown;
+    for (const Item& item : items) {
+        if (!item.drawable || item.context.tint.a <= 0) continue;
+        auto* const text = dynamic_cast<Text*>(item.drawable);
+        if (text && text->GetText().find_first_not_of(" \t\n") == std::string::npos) continue;
+        const Rect drawn = item.context.toCanvas.Bounds(text ? WordsRect(*text) : item.node->LocalRect());
+        const Rect rect = Overlap(drawn, item.context.clip);
+        if (rect.width > 0 && rect.height > 0) shown.push_back({item.node, rect, text != nullptr});
+    }
+    return shown;
 }
 
 void DrawList::Paint(Painter& painter) const {

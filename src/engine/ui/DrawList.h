@@ -6,6 +6,9 @@ namespace engine {
 
 class Model;
 
+/// The rectangle that both cover; its width or height is 0 where they do not meet.
+Rect Overlap(const Rect& a, const Rect& b);
+
 /// The active scene, flattened from back to front. Drawing and the hit test both read it, so they cannot disagree.
 /// It points into the scene: use it before any game code runs.
 class DrawList {
@@ -33,7 +36,16 @@ public:
     /// white: they are for a painter that is preparing.
     static DrawList TakePrepared();
 
+    /// A picture or a label, and what it covers of the canvas, cut to its clip: for a label, only its words.
+    struct Shown {
+        Node* node;
+        Rect rect;
+        bool words;
+    };
+
     const std::vector<Item>& Items() const { return items; }
+    /// What is drawn, back to front, but for blank labels and what is wholly transparent or clipped away.
+    std::vector<Shown> Showing() const;
     void Paint(Painter& painter) const;
     /// The topmost node that takes taps at a canvas point, or null.
     Ref<Node> Hit(Vec2 point) const;

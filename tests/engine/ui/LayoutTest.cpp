@@ -1,3 +1,4 @@
+#include "engine/draw/Utf8.h"
 #include "engine/ui/WidgetFixture.h"
 
 namespace engine {
@@ -73,6 +74,41 @@ TEST_F(LayoutTest, TextWrapsAndShrinks) {
         EXPECT_EQ(layout.lineCount, lines) << text;
         EXPECT_EQ(layout.size < 20, shrunk) << text;
         EXPECT_LE(layout.extent.x, box.x > 0 ? box.x + 0.1f : 1000) << text;
+    }
+}
+
+// A number keeps its measure word and its ordinal sign, and a coloured term stays on one line wherever it fits on one.
+TEST_F(LayoutTest, LinesBreakOutsideNumbersAndColouredTerms) {
+    const struct {
+        const char* text;
+        /// The box is as wide as this text on one line.
+        const char* room;
+        const char* lines;
+    } cases[] = {
+        {"点击<color=#e8574a>第1关</color>！", "点击第1", "点击|第1关！"},
+        {"赚够<color=#e8574a>第一颗星</color>，就赢啦！", "赚够第一颗", "赚够|第一颗星，|就赢啦！"},
+        {"点击第1关！", "点击第1", "点击|第1关！"},
+        {"已解锁到第12关了", "已解锁到第1", "已解锁到|第12关了"},
+        {"还剩30秒", "还剩30", "还剩|30秒"},
+        {"Tap <color=#e8574a>level 1</color>!", "Tap level", "Tap|level1!"},
+        // A run longer than a line breaks as any text does.
+        {"<color=#e8574a>雾谷小餐馆开张了</color>", "雾谷小", "雾谷小|餐馆开|张了"},
+        {"<color=#e8574a>one two</color> <color=#e8574a>three</color>", "one two", "onetwo|three"},
+        // Two runs side by side are two terms.
+        {"<color=#e8574a>雾谷</color><color=#e8574a>小餐馆</color>", "雾谷小", "雾谷|小餐馆"},
+    };
+    for (const auto& [text, room, lines] : cases) {
+        TextStyle style;
+        style.size = 20;
+        style.bestFit = false;
+        const float width = TextLayout::Make(room, style, {}).extent.x + 0.5f;
+        const TextLayout layout = TextLayout::Make(text, style, {0, 0, width, 0});
+        std::string shown;
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            if (!shown.empty() && glyph.pen.y != (&glyph - 1)->pen.y) shown += '|';
+            shown += Utf8::Encode(glyph.code);
+        }
+        EXPECT_EQ(shown, lines) << text;
     }
 }
 

@@ -13,6 +13,8 @@ using engine::Json;
 constexpr const char* kServices[] = {"USDKManager",   "USDKLinker",  "ServerDataManager", "SDKSupport",
                                      "UUILogCollect", "PushControl", "OfflineServices",   "UPanelManager"};
 constexpr int kUnitsPerPool = 3;
+/// The account's parameters that the game reads as switches.
+constexpr const char* kSwitches[] = {"GeneralControl", "iscode", "RandomControl", "logCollect", "channelIcon"};
 
 struct BootRule {
     const char* component;
@@ -88,10 +90,21 @@ void CheckAccount(Report& report) {
     const Json account = ReadSettings(report, "Offline/Account");
     const std::string where = "Offline/Account.json";
     report.Expect(!account["channelId"].AsString().empty(), where, "needs a channelId");
-    for (const auto& [name, value] : account["parameters"].Members()) {
+    const Json& parameters = account["parameters"];
+    if (!report.Expect(parameters.IsObject(), where,
+                       "needs the object \"parameters\", or the gift codes and packs are off"))
+        return;
+    for (const auto& [name, value] : parameters.Members()) {
         report.Expect(!value.IsBool() && value != Json(""), where,
                       name + ": a switch is a number, and an empty text is left out");
     }
+    // Read as whole numbers, and anything else as off.
+    for (const char* name : kSwitches) {
+        const Json& value = parameters[name];
+        report.Expect(value.IsNull() || OneOf(engine::ParseInt(value.ToString()).value_or(-1), {0, 1}), where,
+                      Format("{0}: a switch is 0 or 1", name));
+    }
+    report.Expect(parameters.Has("iscode"), where, "iscode: needs 0 or 1, or the gift-code button hides");
 }
 
 void CheckAds(Report& report) {

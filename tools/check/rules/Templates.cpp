@@ -115,6 +115,17 @@ std::string PlaceOf(const Element& root, const std::string& note) {
     return where.empty() ? root.Where() : where;
 }
 
+/// A rectangle that comes out negative neither shows nor takes a tap. A root is laid on the screen. What lies in such
+/// a node is not reported again.
+void CheckSizes(Report& report, const Element& root, const engine::Node& node, const std::string& path) {
+    const engine::Vec2 size = node.Size();
+    if (!report.Expect(
+            size.x >= 0 && size.y >= 0, root.Find(path).Where(),
+            engine::Format("the size comes out as {0} by {1}, so nothing shows or takes a tap there", size.x, size.y)))
+        return;
+    for (const auto& child : node.OwnedChildren()) CheckSizes(report, root, *child, path + "/" + child->Name());
+}
+
 }  // namespace
 
 void CheckTemplates(Report& report) {
@@ -124,8 +135,10 @@ void CheckTemplates(Report& report) {
     }
     for (const Element& root : Element::Standalone()) {
         // Switched off, so that fields and paths are bound but no game code runs.
-        engine::Template::Load(root.File()).InstantiateInactive()->DestroyNow();
+        const engine::Ref<engine::Node> built = engine::Template::Load(root.File()).InstantiateInactive();
         for (const std::string& note : engine::Log::TakeMissing()) report.Add(PlaceOf(root, note), "no " + note);
+        CheckSizes(report, root, *built, ".");
+        built->DestroyNow();
         root.Walk([&](const Element& node) { CheckComponents(report, node); });
     }
 }

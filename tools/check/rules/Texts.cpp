@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "check/Element.h"
 #include "check/Languages.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "engine/core/Slots.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Utf8.h"
 #include "engine/io/Resources.h"
@@ -20,10 +22,66 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-enum class Script { Any, Latin };
+enum class Script { Any, Latin, Chinese };
 
 /// The language that the tables are written in.
 constexpr const char* kTablesLanguage = "en";
+/// The words that a Chinese text keeps in Latin letters, each with the reason.
+constexpr const char* kKeptLatin = "Language/KeptLatin";
+
+Script ScriptOf(const std::string& code) {
+    if (code == kTablesLanguage) return Script::Latin;
+    return code.starts_with("zh") ? Script::Chinese : Script::Any;
+}
+
+const std::set<std::string>& KeptLatin() {
+    struct Words {
+        std::set<std::string> words = [] {
+            std::set<std::string> words;
+            const Json list = ReadJson(kKeptLatin);
+            for (const auto& [word, reason] : list.Members()) words.insert(word);
+            return words;
+        }();
+    };
+    return engine::Slot<Words>().words;
+}
+
+bool IsLatinLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+}
+
+/// A rich text without its tags, and with its line breaks.
+std::string WithoutTags(const std::string& text) {
+    std::string readable = engine::Replace(text, ULanguageManager::NEWLINESTR, "\n");
+    for (size_t open = readable.find('<'); open != readable.npos; open = readable.find('<', open)) {
+        const size_t close = readable.find('>', open);
+        readable.erase(open, close == readable.npos ? close : close - open + 1);
+    }
+    return readable;
+}
+
+/// The runs of two or more Latin letters that the player reads.
+std::vector<std::string> LatinWords(const std::string& text) {
+    std::vector<std::string> words;
+    const std::string readable = WithoutTags(text);
+    for (auto at = readable.begin(); at != readable.end();) {
+        const auto end = std::find_if_not(at, readable.end(), IsLatinLetter);
+        if (end - at >= 2) words.emplace_back(at, end);
+        at = end == at ? end + 1 : end;
+    }
+    return words;
+}
+
+/// Whether a text that is not empty shows nothing but space. A placeholder or a picture shows something.
+bool IsBlank(const std::string& text) {
+    if (text.empty() || engine::Contains(text, "<quad")) return false;
+    const std::string shown = WithoutTags(text);
+    for (std::string_view rest = shown; !rest.empty();) {
+        const char32_t code = engine::Utf8::TakeFirst(rest);
+        if (!Has(std::u32string_view(U" \t\r\n\u00A0\u3000"), code)) return false;
+    }
+    return true;
+}
 
 /// With its punctuation and the full-width forms.
 bool IsChinese(char32_t code) {
@@ -38,9 +96,24 @@ void CheckShown(Report& report, const std::string& where, const std::string& tex
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view before = rest;
         const char32_t code = engine::Utf8::TakeFirst(rest);
+        const std::string_view character = before.substr(0, before.size() - rest.size());
+        // The text ends at a NUL where it is drawn, and a malformed character draws as a box.
+        if (!report.Expect(code != 0, where, "holds a NUL character") ||
+            !report.Expect(code != U'\uFFFD' || character == "\uFFFD", where, "holds bytes that are not UTF-8"))
+            continue;
         report.Expect(code == '\n' || engine::Fonts::Shared().HasGlyph(code), where,
-                      Format("no font has \"{0}\"", before.substr(0, before.size() - rest.size())));
-        report.Expect(script == Script::Any || !IsChinese(code), where, "Chinese in an English text");
+                      Format("no font has \"{0}\"", character));
+        report.Expect(script != Script::Latin || !IsChinese(code), where, "Chinese in an English text");
+    }
+    report.Expect(!IsBlank(text), where, "the text is blank");
+    if (script == Script::Chinese) {
+        std::vector<std::string> english;
+        for (const std::string& word : LatinWords(text)) {
+            if (!KeptLatin().contains(word) && !Has(english, '"' + word + '"')) english.push_back('"' + word + '"');
+        }
+        report.Expect(english.empty(), where,
+                      Format("{0} {1} in Latin letters; a word that must stay so is listed in {2}.json",
+                             engine::Join(english, ", "), english.size() == 1 ? "is" : "are", kKeptLatin));
     }
     for (const std::string tag : {"color", "size"}) {
         report.Expect(Occurrences(text, "<" + tag + "=") == Occurrences(text, "</" + tag + ">"), where,
@@ -59,7 +132,7 @@ void CheckLanguage(Report& report, const std::string& code) {
     for (const Language::Entry& entry : language.entries) {
         if (!report.Expect(!entry.key.empty() && !entry.text.empty(), entry.where, "is not key=text")) continue;
         report.Expect(language.Find(entry.key) == &entry, entry.where, Format("repeats the key \"{0}\"", entry.key));
-        CheckShown(report, entry.where, entry.text, code == "en" ? Script::Latin : Script::Any);
+        CheckShown(report, entry.where, entry.text, ScriptOf(code));
         const Language::Entry* original = reference.Find(entry.key);
         if (!report.Expect(original, entry.where, Format("{0} has no key \"{1}\"", reference.file, entry.key)))
             continue;
@@ -71,12 +144,6 @@ void CheckLanguage(Report& report, const std::string& code) {
         report.Expect(entry.key.empty() || language.Find(entry.key), language.file,
                       Format("no key \"{0}\"", entry.key));
     }
-}
-
-/// Whether it has two Latin letters in a row.
-bool HasWord(std::string_view text) {
-    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    return std::ranges::adjacent_find(text, [&](char a, char b) { return letter(a) && letter(b); }) != text.end();
 }
 
 /// The pictures of a rich text, in order.
@@ -120,7 +187,7 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
             const std::string& english = (*original)[column].AsString();
             if (!report.Expect(!english.empty(), place, "the table has no text here")) continue;
             if (!report.Expect(text.IsString() && !text.AsString().empty(), place, "is not a text")) continue;
-            CheckShown(report, place, text.AsString(), Script::Any);
+            CheckShown(report, place, text.AsString(), ScriptOf(code));
             report.Expect(Placeholders(text.AsString()) == Placeholders(english), place,
                           "the placeholders differ from " + TableFile(table));
             report.Expect(Pictures(text.AsString()) == Pictures(english), place,
@@ -142,6 +209,8 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
 void CheckTexts(Report& report) {
     const std::vector<std::string> codes = engine::Resources::List("Language", "txt");
     for (const std::string& code : codes) CheckLanguage(report, code);
+    report.Expect(ReadJson(kKeptLatin).IsObject(), std::string(kKeptLatin) + ".json",
+                  "must be an object of the words and why each stays in Latin letters");
     for (const std::string& table : TableNames()) {
         const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
         const Json rows = ReadJson("CFG/" + table);
@@ -170,7 +239,7 @@ void CheckTexts(Report& report) {
             const std::string& text = node.Fields("Text")["text"].AsString();
             CheckShown(report, node.Where(), text, Script::Latin);
             // A word written here shows in every language. (Code translates a text that is a language key.)
-            report.Expect(!HasWord(text) || Language::Reference().Find(text), node.Where(),
+            report.Expect(LatinWords(text).empty() || Language::Reference().Find(text), node.Where(),
                           Format("\"{0}\" shows in every language: give the label a language key", text));
         });
     }
