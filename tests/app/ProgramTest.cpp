@@ -95,6 +95,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10003"},
         {edited("CFG/UDataActivityLevel.json", R"("activityKey": "itemID")", R"("activityKey": "openLevel")"),
          R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
+        {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
+         R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
     };
     for (const auto& [plant, expected] : cases) {
         const engine::TemporaryFolder folder;
