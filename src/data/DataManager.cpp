@@ -10,8 +10,10 @@
 #include "data/queries/DataManagerNPC.h"
 #include "data/queries/DataManagerRole.h"
 #include "data/queries/DataManagerShop.h"
+#include "data/records/UDataStuff.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Event.h"
+#include "framework/UDataManager.h"
 #include "framework/UPlayerUtils.h"
 
 // Nothing asks for these tables by class, so including their headers is what makes them known to the loader.
@@ -59,7 +61,13 @@ void DataManager::sendListener(RecordId id) {
 }
 
 int DataManager::getLevel(RecordId id, int level) {
-    return UPlayerUtils::GetInt(Key(KEY_LEVEL, id), level);
+    const int saved = UPlayerUtils::GetInt(Key(KEY_LEVEL, id), level);
+    // A station's level past its table, from a damaged save or a table that an update shortened, is its top level,
+    // and one below 0 is none: its card, its price, the kitchen and the advice then all agree.
+    if (const auto* station = UDataManager::GetValueById<UDataStuff>(id.value)) {
+        return std::clamp(saved, 0, std::max(0, station->levelMax));
+    }
+    return saved;
 }
 
 void DataManager::setLevel(RecordId id, int level) {

@@ -6,8 +6,10 @@
 #include <map>
 #include <random>
 
+#include "data/progress/PlayerDataManager.h"
 #include "drive/Guidance.h"
 #include "drive/Script.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Slots.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Ui.h"
@@ -157,6 +159,12 @@ protected:
 TEST_P(GarbageTest, InAnyOneSavedValueEveryScreenOfTheMapStillWorks) {
     // The cook in the line-up and the highest chapter are saved only once they change.
     Drive("campaign 7\nmonkey 400\nsave LinUp 1000\nsave ChapterNum 1");
+    // So are the saved moments, which are given here as a running span of unlimited stamina, a running refill and
+    // the days of the gifts and of a finished album page.
+    const std::string now = PlayerDataManager::NowText(), today = engine::Clock::Now().ToString("yyyyMMdd");
+    Drive("give 8 600\nsave InfinitePowerStarTime " + now + "\nsave InfinitePowerSeenTime " + now +
+          "\nsave UsePowerTime " + now + "\nsave sevenDay " + today + "0001\nsave noviceGift " + today +
+          "03\nsave KeyCollectTime0 " + engine::Clock::Now().ToString("yyyy.MM.dd"));
     Stop();
     const Save sound = ReadSave();
     ASSERT_FALSE(sound.empty());
@@ -177,9 +185,11 @@ TEST_P(GarbageTest, InAnyOneSavedValueEveryScreenOfTheMapStillWorks) {
     }
 }
 
-// Besides what does not parse, numbers that do but name no row: below zero, a cook, a chapter or a level too many.
+// Besides what does not parse, numbers that do but name no row: below zero, a cook, a chapter or a level too many,
+// and the ends of 32 and 64 bits, which no saved moment may take for one.
 INSTANTIATE_TEST_SUITE_P(Sturdiness, GarbageTest,
-                         testing::Values("\xff\x01 raw", "x_;|,y_9;_", "2147483647", "-77", "-5", "1009", "99"),
+                         testing::Values("\xff\x01 raw", "x_;|,y_9;_", "2147483647", "-77", "-5", "1009", "99",
+                                         "-9223372036854775808", "9223372036854775807"),
                          [](const auto& row) { return std::to_string(row.index); });
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST_F(ProgressTest, RecordsOnlyRiseAndOutliveARestart) {
     EXPECT_EQ(Player::GetChapterLevel(3), 0);
 }
 
+TEST_F(ProgressTest, AnAlbumPageShowsOnlyAPlausibleDateOfCompletion) {
+    for (const auto& [saved, shown] : {std::pair{"2026.01.15", "2026.01.15"},
+                                       {"-9223372036854775808", "NONE"},
+                                       {"9999.12.31", "NONE"},
+                                       {"\"\"", "NONE"}}) {
+        Drive(std::string("save KeyCollectTime0 ") + saved);
+        EXPECT_EQ(Player::GetCollectTime(0), shown) << saved;
+    }
+}
+
 TEST_F(ProgressTest, TheHighestChapterReadsWithinThePlayableOnes) {
     // Chapter 3 is only announced.
     for (const auto& [saved, read] : {std::pair{"99", 2}, {"3", 2}, {"2", 2}, {"0", 1}, {"-5", 1}, {"x", 1}}) {

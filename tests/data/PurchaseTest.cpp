@@ -126,7 +126,7 @@ TEST_F(PurchaseTest, NothingIsSoldWithoutAPriceOrWhileAnotherPurchaseRuns) {
 }
 
 TEST_F(PurchaseTest, PurchasesAndUpgradesOutliveARestart) {
-    Drive("give 1 299\ngive 2 100");
+    Drive("give 1 299\ngive 2 120");
     DataManager::dealPay(1001, kBuy, Note(), BuyPageId::RoleUI);
     Drive("give 1 1");
     DataManager::dealPay(1001, kBuy, Note(), BuyPageId::OnTop);
@@ -135,10 +135,11 @@ TEST_F(PurchaseTest, PurchasesAndUpgradesOutliveARestart) {
 
     EXPECT_THROW(DataManager::dealPay(10001, UDealPayReason::一键满级, Note(), BuyPageId::LevelUp),
                  std::invalid_argument);
-    DataManager::setLevel(10001, 4);
     DataManager::dealPayCustom(10001, UDealPayReason::一键满级, 3, nullptr, BuyPageId::LevelUp);
+    // A reward never lowers a level.
+    DataManager::dealPayCustom(10001, kUpgrade, 2, nullptr, BuyPageId::LevelUp);
     Relaunch();
-    Drive("item 1 0\nitem 1001 1\nitem 2 5\nsaved DataManagerL10001 4\nsaved SaveQickUpgradeId 10001");
+    Drive("item 1 0\nitem 1001 1\nitem 2 5\nsaved DataManagerL10001 3\nsaved SaveQickUpgradeId 10001");
 }
 
 TEST_F(PurchaseTest, APurchaseStartedByASubscriberDoesNotSwallowTheFirstOnesAnswer) {

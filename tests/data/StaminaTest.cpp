@@ -136,6 +136,41 @@ TEST_F(StaminaTest, AClockSetBackDuringAnUnlimitedSpanDoesNotStretchIt) {
               std::tuple(0, false));
 }
 
+TEST_F(StaminaTest, AClockMovedOnEndsAnUnlimitedSpanWithinASecondAndAtOnceForASpend) {
+    for (const bool spending : {false, true}) {
+        SCOPED_TRACE(spending ? "a spend" : "the countdown");
+        BuyUnlimited(10);
+        const engine::Ref<engine::Text> countdown = engine::Node::Create("Countdown")->Add<engine::Text>();
+        timer->SetInfinitePower(countdown, Player::GetInfinitePowerSeconds());
+        Wait(60.5f);
+        Host().SetTime(Host().Time().AddSeconds(86400));
+        if (spending) {
+            EXPECT_FALSE(Player::HasInfinitePower());
+        } else {
+            Wait(1.0f);
+            EXPECT_EQ(std::tuple(countdown->GetText(), refreshes), std::tuple("0:00", 1));
+        }
+        Drive("item 8 0\nsaved InfinitePowerStarTime \"\"");
+        refreshes = 0;
+    }
+}
+
+TEST_F(StaminaTest, ASavedMomentOutsideThePlausibleYearsIsIgnored) {
+    const std::string year5000 = std::to_string(engine::DateTime::From(5000, 1, 1)->ticks);
+    for (const std::string spoilt : {"-9223372036854775808", "9223372036854775807", "0", "-5", year5000.c_str()}) {
+        SCOPED_TRACE(spoilt);
+        Player::ClearInfinitePower();
+        BuyUnlimited(10);
+        Relaunch(100);
+        UPlayerUtils::Save("InfinitePowerSeenTime", spoilt);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), 500) << "a last look that cannot be read leaves the span alone";
+
+        UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, spoilt);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), 0);
+        EXPECT_FALSE(Player::HasInfinitePower()) << "a span whose start is lost is over";
+    }
+}
+
 TEST_F(GameTest, StaminaRefillsWhileTheGameIsClosedButNotWhenTheClockGoesBack) {
     Boot();
     Player::SetGamePower(10);

@@ -103,6 +103,18 @@ TEST_F(PlayVideoTest, AnSdkThatThrowsFailsTheVideoAndGivesTheSoundBack) {
     EXPECT_TRUE(IsMusicPlaying());
 }
 
+TEST_F(PlayVideoTest, AResultThatComesWithoutTheFocusLeavesTheSoundToTheFocusReturn) {
+    engine::Java::DefineVoid(JavaClasses::kAds, "ShowAd", [](const auto&) { throw engine::JavaError("broken"); });
+    Drive("focus off");
+    Play(VideoType::NORMAL_WinUI);
+    EXPECT_EQ(answers, "failed");
+    Wait(1.0f);
+    EXPECT_FALSE(IsMusicPlaying());
+    Drive("focus on");
+    Step();
+    EXPECT_TRUE(IsMusicPlaying());
+}
+
 using AnalyticsPageTest = MapTest;
 
 TEST_F(AnalyticsPageTest, TheGamesScreensKeepThePageOnTopAndEveryJavaCallIsTaken) {

@@ -143,13 +143,18 @@ TEST_F(DialogsTest, AgreeingIsRecordedAndRefusingLeadsOut) {
     EXPECT_THAT(answers, ElementsAre("agreed"));
 }
 
-TEST_F(DialogsTest, MoreUnlimitedStaminaExtendsTheRunningClock) {
-    DataManager::setCount(CurrentType::Diamond, 60);
+TEST_F(DialogsTest, MoreUnlimitedStaminaExtendsTheRunningClockAndStartsOneThatIsOver) {
+    DataManager::setCount(CurrentType::Diamond, 90);
     ShopUI::ShowUI([this](bool) { answers.push_back("closed"); });
     Tap("ShopUI/5002/BuyBtn");
     Wait(20);
     Tap("ShopUI/5002/BuyBtn");
     EXPECT_NEAR(PlayerDataManager::GetInfinitePowerSeconds(), 3600 - 20, 2);
+
+    Host().SetTime(Host().Time().AddSeconds(86400));
+    Tap("ShopUI/5002/BuyBtn");
+    EXPECT_NEAR(PlayerDataManager::GetInfinitePowerSeconds(), 1800, 2)
+        << "a span that the clock shows over is not joined";
 
     Back();
     EXPECT_THAT(answers, ElementsAre());

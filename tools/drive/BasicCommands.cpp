@@ -55,6 +55,10 @@ const Command commands[] = {
      [](Session& game, const Arguments& arguments) { AwaitShown(game, arguments[0], false, 0); }},
     {"restart [SECONDS]", "quit, move the wall clock on, and start again on the same save",
      [](Session& game, const Arguments& arguments) { game.Restart(arguments.empty() ? 0 : ToInt(arguments[0])); }},
+    {"clock SECONDS", "move the wall clock on by whole seconds while the game runs, or back when negative",
+     [](Session& game, const Arguments& arguments) {
+         game.Host().SetTime(game.Host().Time().AddSeconds(static_cast<double>(ToLong(arguments[0]))));
+     }},
     {"ended", "check that the game has quit",
      [](Session& game, const Arguments&) { if (game.IsRunning()) throw Failure("the game is still running"); }},
 

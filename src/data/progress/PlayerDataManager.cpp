@@ -47,6 +47,8 @@ constexpr const char* UsePowerTime = "UsePowerTime";
 constexpr const char* InfinitePowerSeenTime = "InfinitePowerSeenTime";
 }  // namespace key
 
+constexpr std::string_view kCollectDatePattern = "yyyy.MM.dd";
+
 // The older layout knew no more chapters than these.
 constexpr int kOldChapterCount = 3;
 
@@ -331,11 +333,12 @@ void PlayerDataManager::SetCollectStock(int val) {
 }
 
 std::string PlayerDataManager::GetCollectTime(int id) {
-    return UPlayerUtils::GetString(Key(key::KeyCollectTime, id), "NONE");
+    const std::string saved = UPlayerUtils::GetString(Key(key::KeyCollectTime, id));
+    return engine::DateTime::ReadStored(saved, kCollectDatePattern) ? saved : "NONE";
 }
 
 void PlayerDataManager::SetCollectTime(int id) {
-    UPlayerUtils::Save(Key(key::KeyCollectTime, id), engine::Clock::Now().ToString("yyyy.MM.dd"));
+    UPlayerUtils::Save(Key(key::KeyCollectTime, id), engine::Clock::Now().ToString(kCollectDatePattern));
 }
 
 std::string PlayerDataManager::GetSevenDay() {
@@ -399,35 +402,45 @@ std::string PlayerDataManager::NowText() {
 }
 
 int PlayerDataManager::SecondsSince(const std::string& time) {
-    const std::optional<int64_t> then = engine::ParseLong(time);
-    if (!then || *then < 0) return 0;
-    return ToSeconds((engine::Clock::Ticks() - *then) / engine::DateTime::kTicksPerSecond);
+    const std::optional<engine::DateTime> then = engine::DateTime::ReadStored(time);
+    if (!then) return 0;
+    return ToSeconds((engine::Clock::Ticks() - then->ticks) / engine::DateTime::kTicksPerSecond);
 }
 
 bool PlayerDataManager::HasInfinitePower() {
+    SettleInfinitePower();
     return !UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime).empty();
 }
 
-int PlayerDataManager::GetInfinitePowerSeconds() {
-    WatchInfinitePowerClock(true);
+void PlayerDataManager::SettleInfinitePower() {
+    if (UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime).empty()) return;
+    if (GetInfinitePowerSeconds() <= 0) ClearInfinitePower();
+}
+
+int PlayerDataManager::GetInfinitePowerSeconds(bool note) {
+    WatchInfinitePowerClock(note);
     const std::string start = UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime);
-    if (!engine::ParseLong(start)) return 0;
+    if (!engine::DateTime::ReadStored(start)) return 0;
     return ToSeconds(int64_t{60} * DataManager::getCount(CurrentType::PowerTime) - SecondsSince(start));
 }
 
 void PlayerDataManager::WatchInfinitePowerClock(bool save) {
     InfinitePowerLook& look = engine::Slot<InfinitePowerLook>();
-    const std::optional<int64_t> start =
-        engine::ParseLong(UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime));
+    const std::optional<engine::DateTime> start =
+        engine::DateTime::ReadStored(UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime));
     if (!start) {
         look = {};
         return;
     }
     const float real = engine::Time::Real();
-    if (!look.loaded) look = {true, engine::ParseLong(UPlayerUtils::GetString(key::InfinitePowerSeenTime)), real};
+    if (!look.loaded) {
+        const std::optional<engine::DateTime> seen =
+            engine::DateTime::ReadStored(UPlayerUtils::GetString(key::InfinitePowerSeenTime));
+        look = {true, seen ? std::optional(seen->ticks) : std::nullopt, real};
+    }
 
     const int64_t now = engine::Clock::Ticks();
-    int64_t anchored = *start;
+    int64_t anchored = start->ticks;
     if (look.ticks) {
         // Where the clock should stand by the frames since the last reading; between two runs none are counted.
         const auto played = static_cast<int64_t>(double{real - look.real} * engine::DateTime::kTicksPerSecond);
@@ -435,7 +448,7 @@ void PlayerDataManager::WatchInfinitePowerClock(bool save) {
         if (setBack >= engine::DateTime::kTicksPerSecond) anchored -= setBack;
     }
     anchored = std::min(anchored, now);
-    if (anchored != *start) UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, std::to_string(anchored));
+    if (anchored != start->ticks) UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, std::to_string(anchored));
 
     look.ticks = now;
     look.real = real;

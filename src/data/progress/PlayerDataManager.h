@@ -59,9 +59,9 @@ public:
 
     // Kitchen stations.
 
-    /// 0 while the station is locked.
+    /// 0 while the station is locked; never above its `levelMax`, whatever was saved.
     static int GetStuffLv(const UDataStuff& data);
-    /// 1 while the station is locked.
+    /// 1 while the station is locked; never above its `levelMax`, whatever was saved.
     static int GetStuffLv(int id);
     /// Raises the station by one level and grows its count, unless it is at its top level.
     static void SetStuffLv(const UDataStuff& data);
@@ -112,7 +112,7 @@ public:
     /// Cards won and not yet placed.
     static int GetCollectStock();
     static void SetCollectStock(int val);
-    /// The date a picture was completed, or "NONE".
+    /// The date a picture was completed, or "NONE", also for a saved text that is no plausible date.
     static std::string GetCollectTime(int id);
     static void SetCollectTime(int id);
     static std::string GetSevenDay();
@@ -134,12 +134,15 @@ public:
     static void SetGameLastLoginTime(const std::string& time);
     /// The present moment in the form in which times are saved.
     static std::string NowText();
-    /// Whole seconds since a saved time; 0 when the text is no time or the clock has been set back before it.
+    /// Whole seconds since a saved time; 0 when the text is no plausible time or the clock has been set back before it.
     static int SecondsSince(const std::string& time);
-    /// Whether a span of unlimited stamina has been started and not yet cleared.
+    /// Whether a span of unlimited stamina runs. The clock is asked first, and may end it.
     static bool HasInfinitePower();
-    /// The seconds left of unlimited stamina, from its saved start and length; 0 for none. It watches the clock first.
-    static int GetInfinitePowerSeconds();
+    /// Ends the span of unlimited stamina when the clock shows it over, or its start cannot be read.
+    static void SettleInfinitePower();
+    /// The seconds left of unlimited stamina, from its saved start and length; 0 for none. It watches the clock first,
+    /// and `note` keeps that reading for the next run.
+    static int GetInfinitePowerSeconds(bool note = true);
     /// Reads the clock for the span of unlimited stamina, and moves the span's start back by as much as the clock has
     /// gone back since the last reading, or to the present when it is later, so that the span never gains from a
     /// clock set back. `save` keeps this reading for the next run as well.

@@ -1,5 +1,7 @@
 #include "data/progress/PowerTimeManager.h"
 
+#include <algorithm>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "engine/base/Strings.h"
@@ -66,10 +68,12 @@ void PowerTimeManager::OnQuit() {
 }
 
 void PowerTimeManager::CountUnlimitedSecond() {
-    PlayerDataManager::WatchInfinitePowerClock(false);
-    if (--endlessTime <= 0) {
+    // The frames count the seconds down, and the clock ends the span as soon as it shows it over, even when it has
+    // been moved on.
+    const int saved = PlayerDataManager::GetInfinitePowerSeconds(false);
+    endlessTime = std::min(endlessTime - 1, saved);
+    if (endlessTime <= 0) {
         // More minutes may have been bought since the countdown was set.
-        const int saved = PlayerDataManager::GetInfinitePowerSeconds();
         openDownTime = saved > 1;
         endlessTime = openDownTime ? saved : 0;
         if (!openDownTime) {

@@ -56,6 +56,24 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     return From(fields['y'], fields['M'], fields['d'], fields['H'], fields['m'], fields['s']);
 }
 
+bool DateTime::IsPlausible() const {
+    static constexpr int64_t earliest = 693'595 * kTicksPerDay;  // 1900-01-01
+    static constexpr int64_t end = 1'095'362 * kTicksPerDay;     // 3000-01-01
+    return ticks >= earliest && ticks < end;
+}
+
+std::optional<DateTime> DateTime::ReadStored(std::string_view ticks) {
+    const std::optional<int64_t> number = ParseLong(ticks);
+    if (!number || !DateTime{*number}.IsPlausible()) return std::nullopt;
+    return DateTime{*number};
+}
+
+std::optional<DateTime> DateTime::ReadStored(std::string_view text, std::string_view pattern) {
+    const std::optional<DateTime> time = Parse(text, pattern);
+    if (!time || !time->IsPlausible()) return std::nullopt;
+    return time;
+}
+
 int DateTime::Year() const {
     return static_cast<int>(CalendarOf(*this).year());
 }

@@ -22,6 +22,16 @@ struct DateTime {
     /// Reads a text that follows `pattern` (see `ToString`) exactly.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern);
 
+    /// Whether a moment read back from storage can be believed: from the start of 1900 to the end of 2999. That is
+    /// wider than any clock that a player sets, and narrow enough that no difference of two such moments, or of one
+    /// and the clock, comes near overflowing.
+    bool IsPlausible() const;
+    /// A moment that was stored as its ticks in decimal; nothing for a text that is no whole number or a moment
+    /// that is not plausible. Every stored moment is read through this or the next.
+    static std::optional<DateTime> ReadStored(std::string_view ticks);
+    /// A moment that was stored in `pattern`, as `Parse` reads it; nothing unless it is plausible.
+    static std::optional<DateTime> ReadStored(std::string_view text, std::string_view pattern);
+
     int Year() const;
     int Month() const;
     int Day() const;

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -97,6 +99,14 @@ private:
     int descriptor;
 };
 
+/// What a key held before the first write of a batch: its value, or none, and whether it was waiting for a flush.
+struct Before {
+    std::optional<std::string> value;
+    bool changed;
+};
+
+using Undo = std::map<std::string, Before, std::less<>>;
+
 struct StoreState {
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
@@ -104,12 +114,44 @@ struct StoreState {
     std::string damagedSavePath;
     std::string writeError;
     Entries entries;
-    std::set<std::string> changedKeys;
-    int batches = 0;
+    std::set<std::string, std::less<>> changedKeys;
+    /// One for each open batch, the innermost last.
+    std::vector<Undo> batches;
 };
 
 StoreState& State() {
     return Slot<StoreState>();
+}
+
+/// Called before every change of a key.
+void Remember(StoreState& state, std::string_view key) {
+    if (state.batches.empty() || state.batches.back().contains(key)) return;
+    const auto found = state.entries.find(key);
+    state.batches.back().emplace(key, Before{found == state.entries.end() ? std::nullopt : std::optional(found->second),
+                                             state.changedKeys.contains(key)});
+}
+
+/// Puts back what a batch's writes changed, in memory: the game reads what it would have read without them.
+void PutBack(StoreState& state, Undo& undo) {
+    for (auto& [key, before] : undo) {
+        if (before.value) {
+            state.entries.insert_or_assign(key, std::move(*before.value));
+        } else {
+            state.entries.erase(key);
+        }
+        if (before.changed) {
+            state.changedKeys.insert(key);
+        } else {
+            state.changedKeys.erase(key);
+        }
+    }
+}
+
+/// Once for each run of failures: the game flushes after every write.
+void NoteWriteError(StoreState& state, const std::string& reason) {
+    if (std::exchange(state.writeError, reason).empty()) {
+        Log::Error(Format("cannot write the save in {0}: {1}", state.folder, reason));
+    }
 }
 
 void Load(const std::string& file) {
@@ -181,10 +223,10 @@ int Store::GetInt(std::string_view key, int fallback) {
 
 void Store::SetString(std::string_view key, std::string_view value) {
     auto& state = State();
-    const auto [entry, isNew] = state.entries.try_emplace(std::string(key));
-    if (!isNew && entry->second == value) return;
-    entry->second = value;
-    state.changedKeys.insert(entry->first);
+    if (const auto found = state.entries.find(key); found != state.entries.end() && found->second == value) return;
+    Remember(state, key);
+    state.entries.insert_or_assign(std::string(key), std::string(value));
+    state.changedKeys.emplace(key);
 }
 
 void Store::SetInt(std::string_view key, int value) {
@@ -197,7 +239,11 @@ bool Store::HasKey(std::string_view key) {
 
 void Store::DeleteKey(std::string_view key) {
     auto& state = State();
-    if (state.entries.erase(std::string(key))) state.changedKeys.emplace(key);
+    const auto found = state.entries.find(key);
+    if (found == state.entries.end()) return;
+    Remember(state, key);
+    state.entries.erase(found);
+    state.changedKeys.emplace(key);
 }
 
 void Store::DeleteAll() {
@@ -212,7 +258,7 @@ std::vector<std::string> Store::Keys() {
 
 bool Store::Flush() {
     auto& state = State();
-    if (!state.database || state.changedKeys.empty() || state.batches > 0) return true;
+    if (!state.database || state.changedKeys.empty() || !state.batches.empty()) return true;
     try {
         state.database->Run("BEGIN IMMEDIATE");
         for (const std::string& key : state.changedKeys) {
@@ -225,11 +271,12 @@ bool Store::Flush() {
         state.database->Run("COMMIT");
     } catch (const DatabaseError& error) {
         state.database->RollBack();
-        // The game flushes after every write; one line for a run of failures is enough.
-        if (std::exchange(state.writeError, error.what()).empty()) {
-            Log::Error(Format("cannot write the save in {0}: {1}", state.folder, error.what()));
-        }
+        NoteWriteError(state, error.what());
         return false;
+    } catch (...) {
+        // Whatever else went wrong, the next flush must find no transaction open.
+        state.database->RollBack();
+        throw;
     }
     state.changedKeys.clear();
     state.writeError.clear();
@@ -240,12 +287,40 @@ const std::string& Store::WriteError() {
     return State().writeError;
 }
 
-Store::Batch::Batch() {
-    ++State().batches;
+Store::Batch::Batch() : exceptions(std::uncaught_exceptions()) {
+    State().batches.emplace_back();
 }
 
 Store::Batch::~Batch() {
-    if (--State().batches == 0) Flush();
+    auto& state = State();
+    if (state.batches.empty()) return;
+    Undo undo = std::move(state.batches.back());
+    state.batches.pop_back();
+    // Left by an exception, which goes on to the caller, a batch keeps none of its writes.
+    bool kept = false;
+    if (std::uncaught_exceptions() <= exceptions) {
+        // Nothing may leave a destructor: whatever else goes wrong in the commit counts as a failed write.
+        std::optional<std::string> failure;
+        try {
+            if (state.batches.empty()) {
+                kept = Flush();
+            } else {
+                // The outer batch puts back what was there before either of them wrote.
+                state.batches.back().merge(undo);
+                kept = true;
+            }
+        } catch (const std::exception& error) {
+            failure = error.what();
+        } catch (...) {
+            failure = "unknown error";
+        }
+        try {
+            if (failure && state.writeError.empty()) NoteWriteError(state, *failure);
+        } catch (...) {
+            // The log failed too; the notice still has the error.
+        }
+    }
+    if (!kept) PutBack(state, undo);
 }
 
 }  // namespace engine

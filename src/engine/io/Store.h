@@ -37,13 +37,19 @@ public:
     static const std::string& WriteError();
 
     /// While one lives, the flushes that a run of writes asks for become one, when the outermost batch ends: the
-    /// writes land together, and the disk is waited for once and not for each of them.
+    /// writes land together, and the disk is waited for once and not for each of them. A batch is all or nothing.
+    /// When it is left by an exception, or its commit fails, none of its writes is kept, on disk or in memory: the
+    /// game reads the values as they were before it. The exception goes on to the caller; a failed commit is told
+    /// by `WriteError`, as a failed flush is, and nothing leaves the destructor.
     class Batch {
     public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
+    private:
+        int exceptions;
     };
 };
 

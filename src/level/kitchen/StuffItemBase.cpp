@@ -52,7 +52,7 @@ void StuffItemBase::Init(StuffBindVO& station, StuffModelType modelType) {
 }
 
 int StuffItemBase::GetLevel() const {
-    return std::max(1, std::min(PlayerDataManager::GetStuffLv(Data()), Data().levelMax));
+    return std::max(1, PlayerDataManager::GetStuffLv(Data()));
 }
 
 int StuffItemBase::GetNum() const {

@@ -48,7 +48,8 @@ bool LAdsAPI::checkCanShowEnter(AdType type, int pos) {
 }
 
 engine::DateTime LAdsAPI::FirstInitTime() {
-    return engine::DateTime::Parse(DataHelper::GetString(kFirstStartKey), kDatePattern).value_or(engine::Clock::Now());
+    return engine::DateTime::ReadStored(DataHelper::GetString(kFirstStartKey), kDatePattern)
+        .value_or(engine::Clock::Now());
 }
 
 void LAdsAPI::SetFirstInitTime(engine::DateTime value) {

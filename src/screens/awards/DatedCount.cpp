@@ -8,7 +8,7 @@ constexpr std::string_view kDatePattern = "yyyyMMdd";
 
 std::optional<DatedCount> DatedCount::Parse(std::string_view text) {
     if (text.size() <= kDatePattern.size()) return std::nullopt;
-    const auto date = engine::DateTime::Parse(text.substr(0, kDatePattern.size()), kDatePattern);
+    const auto date = engine::DateTime::ReadStored(text.substr(0, kDatePattern.size()), kDatePattern);
     const auto count = engine::ParseInt(text.substr(kDatePattern.size()));
     if (!date || !count) return std::nullopt;
     return DatedCount{*date, *count};

@@ -8,7 +8,7 @@
 
 /// The saved state of a daily award: the day it was last given as "yyyyMMdd", followed by a zero-padded count.
 struct DatedCount {
-    /// Nothing for the empty text, or one that is not of this form.
+    /// Nothing for the empty text, one that is not of this form, or a day that is not plausible.
     static std::optional<DatedCount> Parse(std::string_view text);
     std::string ToString(size_t countDigits) const;
 

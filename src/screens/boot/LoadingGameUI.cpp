@@ -27,12 +27,6 @@
 
 namespace {
 
-std::optional<engine::DateTime> ReadSavedTime(const std::string& text) {
-    const std::optional<int64_t> ticks = engine::ParseLong(text);
-    if (!ticks || *ticks < 0) return std::nullopt;
-    return engine::DateTime{*ticks};
-}
-
 /// Negative when the clock has been set back.
 int64_t SecondsBetween(engine::DateTime from, engine::DateTime to) {
     return (to.ticks - from.ticks) / engine::DateTime::kTicksPerSecond;
@@ -69,12 +63,13 @@ void ResetDailyCounters() {
 
 void ResumeRefill(engine::DateTime now) {
     if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) return;
-    const std::optional<engine::DateTime> refillStart = ReadSavedTime(PlayerDataManager::GetUsePowerTime());
-    if (!refillStart) return;
+    const std::string saved = PlayerDataManager::GetUsePowerTime();
+    if (saved.empty()) return;
 
-    int64_t waited = SecondsBetween(*refillStart, now);
-    if (waited < 0) {
-        // The clock has been set back past the period's start, which is then taken to be now.
+    const std::optional<engine::DateTime> refillStart = engine::DateTime::ReadStored(saved);
+    int64_t waited = refillStart ? SecondsBetween(*refillStart, now) : 0;
+    if (!refillStart || waited < 0) {
+        // The clock has been set back past the period's start, or a damaged save has lost it: the period starts now.
         PlayerDataManager::SetUsePowerTime(std::to_string(now.ticks));
         waited = 0;
     }
@@ -161,15 +156,17 @@ void LoadingGameUI::InitGameSetData() {
 }
 
 void LoadingGameUI::CalculatePlayerPower() {
-    const std::optional<engine::DateTime> lastStart = ReadSavedTime(PlayerDataManager::GetGameLastLoginTime());
-    if (!lastStart) {
+    const std::string saved = PlayerDataManager::GetGameLastLoginTime();
+    if (saved.empty()) {
         StartFirstRun();
         return;
     }
     const engine::DateTime now = engine::Clock::Now();
-    PayStaminaSince(*lastStart, now);
+    // A previous start that a damaged save has lost counts no time away, and no new day.
+    const engine::DateTime lastStart = engine::DateTime::ReadStored(saved).value_or(now);
+    PayStaminaSince(lastStart, now);
     PlayerDataManager::SetGameLastLoginTime(PlayerDataManager::NowText());
-    if (now.DayNumber() > lastStart->DayNumber()) ResetDailyCounters();
+    if (now.DayNumber() > lastStart.DayNumber()) ResetDailyCounters();
     ResumeRefill(now);
 }
 

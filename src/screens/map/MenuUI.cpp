@@ -185,14 +185,14 @@ void MenuUI::ShowCurrencies() {
 }
 
 void MenuUI::ShowPowerData() {
+    // Ending a span that is over writes an item and so comes back here through the listener, for a round without one.
+    PlayerDataManager::SettleInfinitePower();
     const int unlimitedSeconds = PlayerDataManager::GetInfinitePowerSeconds();
     endlessPowerObj->SetActive(unlimitedSeconds > 0);
     if (unlimitedSeconds > 0) {
         powerTxt->SetText("");
         PowerTimeManager::instance()->SetInfinitePower(downTimeTxt, unlimitedSeconds);
     } else {
-        // Clearing writes an item and so comes back here through the listener; the test ends that round.
-        if (PlayerDataManager::HasInfinitePower()) PlayerDataManager::ClearInfinitePower();
         OnPowerAdd();
     }
     PowerTimeManager::instance()->SetShowText(downTimeTxt, engine::Owned(this, [this] { OnPowerAdd(); }));

@@ -19,8 +19,8 @@ namespace {
 
 /// A running clock is left alone: the purchase has already added its minutes.
 void StartUnlimitedStamina() {
-    if (PlayerDataManager::HasInfinitePower()) return;
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+    if (!prefs.GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty()) return;
     prefs.SavePlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime, PlayerDataManager::NowText());
 }
 
@@ -68,11 +68,14 @@ void ShopIcon::Refresh() {
 void ShopIcon::OnBuyGoldClick() {
     if (!shopDt) return;
     KelvoLog::Log("点击计费1", shopDt->id);
-    const auto onAnswer = [this](bool paid) {
+    const bool unlimited = shopDt->goodsId == static_cast<int>(CurrentType::Power);
+    // Minutes bought after the clock has shown a span over start a span of their own, rather than join that one.
+    if (unlimited) PlayerDataManager::SettleInfinitePower();
+    const auto onAnswer = [this, unlimited](bool paid) {
         if (!paid) return;
         KelvoLog::Log("点击计费4_计费成功", shopDt->id);
         TipsUIManager::Instance().ShowTips("BuySuccess");
-        if (shopDt->goodsId == static_cast<int>(CurrentType::Power)) StartUnlimitedStamina();
+        if (unlimited) StartUnlimitedStamina();
     };
     DataManager::dealPay(*shopDt, UDealPayReason::购买, onAnswer, BuyPageId::shopUI);
 }

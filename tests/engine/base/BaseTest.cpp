@@ -78,6 +78,41 @@ TEST(DateTime, TicksCountFromYearOneAndFollowTheCalendar) {
     }
 }
 
+TEST(DateTime, AStoredMomentIsReadOnlyWithinThePlausibleYears) {
+    const auto ticks = [](int year, int month, int day, int seconds = 0) {
+        return std::to_string(DateTime::From(year, month, day)->AddSeconds(seconds).ticks);
+    };
+    const struct {
+        std::string stored;
+        bool read;
+    } cases[] = {
+        {"-9223372036854775808", false},
+        {"9223372036854775807", false},
+        {"0", false},
+        {"-5", false},
+        {ticks(1899, 12, 31, 86399), false},
+        {ticks(1900, 1, 1), true},
+        {ticks(2026, 1, 31, 79200), true},
+        {ticks(2999, 12, 31, 86399), true},
+        {ticks(3000, 1, 1), false},
+        {ticks(9999, 12, 31), false},
+        {"99999999999999999999", false},
+        {"6390549360e8", false},
+        {"", false},
+    };
+    for (const auto& [stored, read] : cases) {
+        const std::optional<DateTime> time = DateTime::ReadStored(stored);
+        EXPECT_EQ(time ? std::to_string(time->ticks) : "nothing", read ? stored : "nothing");
+    }
+    for (const auto& [stored, read] : {std::pair{"18991231", false},
+                                       {"19000101", true},
+                                       {"29991231", true},
+                                       {"30000101", false},
+                                       {"99991231", false},
+                                       {"20260230", false}}) {
+        EXPECT_EQ(DateTime::ReadStored(stored, "yyyyMMdd").has_value(), read) << stored;
+    }
+}
 using BaseTest = EngineTest;
 
 TEST_F(BaseTest, RandomRangesExcludeTheirEndAndFollowTheSeed) {

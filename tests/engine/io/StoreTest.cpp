@@ -1,5 +1,9 @@
 #include "engine/io/Store.h"
 
+#include <optional>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -63,6 +67,93 @@ TEST_F(StoreTest, TheFlushesInsideABatchLandTogetherWhenTheOutermostEnds) {
     }
     EXPECT_EQ(ValueAfterACrash("card"), "placed");
     EXPECT_EQ(ValueAfterACrash("stock"), "0");
+}
+
+TEST_F(StoreTest, ABatchLeftByAnExceptionKeepsNoneOfItsWritesAndTheCallerGetsTheError) {
+    Store::SetString("card", "in stock");
+    Store::SetString("stock", "5");
+    Store::Flush();
+    const auto deal = [] {
+        const Store::Batch deal;
+        Store::SetString("card", "placed");
+        Store::DeleteKey("stock");
+        {
+            const Store::Batch inner;
+            Store::SetString("cell", "1");
+        }
+        throw std::logic_error("the deal went wrong");
+    };
+    EXPECT_THROW(deal(), std::logic_error);
+    EXPECT_TRUE(Store::Flush());
+    for (const auto& [key, value] : {std::pair{"card", "in stock"}, {"stock", "5"}, {"cell", "absent"}}) {
+        EXPECT_EQ(Store::GetString(key, "absent"), value) << key;
+        EXPECT_EQ(ValueAfterACrash(key), value) << key;
+    }
+
+    // An inner batch that fails takes only its own writes back.
+    {
+        const Store::Batch outer;
+        Store::SetString("card", "placed");
+        try {
+            const Store::Batch inner;
+            Store::SetString("card", "placed twice");
+            Store::SetString("stock", "4");
+            throw std::runtime_error("one step went wrong");
+        } catch (const std::runtime_error&) {
+        }
+        Store::SetString("cell", "1");
+    }
+    for (const auto& [key, value] : {std::pair{"card", "placed"}, {"stock", "5"}, {"cell", "1"}}) {
+        EXPECT_EQ(ValueAfterACrash(key), value) << key;
+    }
+}
+
+TEST_F(StoreTest, ABatchThatCannotBeCommittedKeepsNoneOfItsWritesAndLetsNothingOut) {
+    const auto save = [] {
+        Store::SetString("coins", "5");
+        Store::SetString("gems", "1");
+        Store::DeleteKey("new");
+        ASSERT_TRUE(Store::Flush());
+    };
+    const auto spend = [] {
+        const Store::Batch batch;
+        Store::SetString("coins", "6");
+        Store::DeleteKey("gems");
+        Store::SetString("name", "Al");
+        Store::SetString("new", "1");
+    };
+    const auto expectAsBefore = [this](const char* name) {
+        for (const auto& [key, value] : {std::pair{"coins", "5"}, {"gems", "1"}, {"name", name}, {"new", "absent"}}) {
+            EXPECT_EQ(Store::GetString(key, "absent"), value) << key;
+        }
+        EXPECT_TRUE(Store::Flush());
+        for (const auto& [key, value] : {std::pair{"coins", "5"}, {"gems", "1"}, {"name", name}, {"new", "absent"}}) {
+            EXPECT_EQ(ValueAfterACrash(key), value) << key;
+        }
+    };
+
+    save();
+    {
+        const FullDisk fullDisk;
+        // A write that failed before the batch stays pending, as it would without the batch.
+        Store::SetString("name", "Bo");
+        EXPECT_FALSE(Store::Flush());
+        spend();
+    }
+    EXPECT_NE(Store::WriteError(), "");
+    EXPECT_EQ(CountLogged("cannot write the save"), 1);
+    expectAsBefore("Bo");
+    EXPECT_EQ(Store::WriteError(), "");
+
+    save();
+    {
+        const FullDisk fullDisk;
+        // Not even the failure can be logged: the trace of the moment throws.
+        const engine::Log::Scope trace([]() -> std::string { throw std::runtime_error("no trace"); });
+        spend();
+    }
+    EXPECT_NE(Store::WriteError(), "");
+    expectAsBefore("Bo");
 }
 
 TEST_F(StoreTest, AFailedWriteIsReportedKeepsTheEarlierSaveAndIsMadeUpLater) {

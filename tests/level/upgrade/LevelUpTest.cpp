@@ -3,6 +3,8 @@
 #include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "engine/base/Strings.h"
+#include "level/customers/NPCFoodVO.h"
 #include "level/kitchen/GameLvUpManager.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "level/prelevel/LevelInfoUI.h"
@@ -59,6 +61,34 @@ TEST_F(LevelUpTest, APaidUpgradeChargesOnceAndReachesTheLevelEvenWhenClosedAtOnc
     EXPECT_EQ(PlayerDataManager::GetStuffNum(grill), slots + grill.addNum);
     EXPECT_THAT(GameLvUpManager::Instance().GetGameLvUpData(), testing::ElementsAre(&grill));
     EXPECT_EQ(VideosFor(kGrill), 0);
+}
+
+TEST_F(LevelUpTest, ASavedLevelOutsideTheTableIsReadAsTheNearestEverywhere) {
+    constexpr int kPatties = 10004;
+    OpenMap(4);
+    const UDataStuff& patties = *DataManagerFood::GetStuff(kPatties);
+    const std::vector<int> gold = engine::SplitInts(patties.goldNum, ';');
+    ASSERT_EQ(patties.levelMax, 3);
+    // A locked or missing level is the station's first once the upgrade screen has unlocked it.
+    for (const auto& [saved, level] : {std::pair{"4", 3}, {"2147483647", 3}, {"-5", 1}, {"0", 1}, {"2", 2}}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save DataManagerL10004 ") + saved + "\ntap MenuUI/UpgradeBtn\ntap LevelUp/Tabs/10001");
+        EXPECT_EQ(TextAt(Card(kPatties) + "/Title"), "Patties Lv " + std::to_string(level));
+        EXPECT_EQ(IsShown(Card(kPatties) + "/Max"), level == 3);
+        EXPECT_EQ(IsShown(Card(kPatties) + "/PriceBtn"), level < 3);
+        EXPECT_EQ(PlayerDataManager::GetStuffLv(patties), level);
+        EXPECT_EQ(PlayerDataManager::GetStuffLv(kPatties), level);
+        // What a dish earns from it, and what its next level costs: none at the top.
+        EXPECT_EQ(NPCFoodVO::GetStuffLvGold(kPatties), gold[level - 1]);
+        EXPECT_EQ(DataManager::getPayItem(patties, UDealPayReason::升级) != nullptr, level < 3);
+        const int count = PlayerDataManager::GetStuffNum(patties);
+        if (level == 3) {
+            PlayerDataManager::SetStuffLv(patties);
+            EXPECT_EQ(PlayerDataManager::GetStuffLv(patties), 3);
+            EXPECT_EQ(PlayerDataManager::GetStuffNum(patties), count);
+        }
+        Drive("back\ngone LevelUp");
+    }
 }
 
 TEST_F(LevelUpTest, SwitchingTabsInMidAnimationLeavesOtherStationsAlone) {

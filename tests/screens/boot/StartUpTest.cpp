@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/draw/Renderer.h"
 #include "engine/io/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/UPlayerUtils.h"
 #include "framework/sound/UDataSound.h"
@@ -101,6 +102,28 @@ TEST_F(StartUpTest, ResumesTheRefillWhereItStoodButNeverBeyondAPeriod) {
     }
 }
 
+TEST_F(StartUpTest, APreviousStartOrRefillThatCannotBeReadCountsNoTimeAwayAndStartsThePeriodNow) {
+    ToTitle();
+    const std::string year5000 = std::to_string(DateTime::From(5000, 1, 1)->ticks);
+    for (const std::string spoilt :
+         {"-9223372036854775808", "9223372036854775807", "0", "-300", "x", year5000.c_str()}) {
+        SCOPED_TRACE(spoilt);
+        PlayerDataManager::SetGamePower(10);
+        UPlayerUtils::Save("Addtimes", 2);
+        UPlayerUtils::Save("LevelUpWatchTimes", 2);
+        UPlayerUtils::Save("HaveNewChapterOpen", 0);
+        PlayerDataManager::SetGameLastLoginTime(spoilt);
+        PlayerDataManager::SetUsePowerTime(spoilt);
+
+        LoadingGameUI::CalculatePlayerPower();
+
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 10);
+        EXPECT_EQ(PlayerDataManager::GetGameLastLoginTime(), SecondsAgo(0));
+        EXPECT_EQ(PlayerDataManager::GetUsePowerTime(), SecondsAgo(0));
+        Drive("saved Addtimes 0\nsaved LevelUpWatchTimes 2\nsaved HaveNewChapterOpen 0");
+    }
+}
+
 TEST_F(StartUpTest, AppliesTheBuildSettingsAtEveryStart) {
     options.game.overrides.push_back("LoadingGameUI.opneBirthLevel=12");
     ToTitle(5);
@@ -192,9 +215,10 @@ TEST_F(StartUpTest, TheCopiesOfTheMapAndTheAlbumLeaveTheGameAsItWas) {
     // Far ahead and with cards in stock: the real map would unlock stations and the album would deal, both saving.
     ToTitle(25);
     PlayerDataManager::SetCollectStock(5);
-    // What a player could come to notice: the save, the records and the top page of analytics, the sounds.
-    const auto state = [] {
+    // What a player could come to notice: the save, the records and the top page of analytics, the screens, the sounds.
+    const auto state = [this] {
         std::map<std::string, std::string> all{{"top page", std::to_string(ULogPageManager::Instance().TopPageId())}};
+        for (const engine::Ref<engine::Node>& screen : Screens()) all["screen " + screen->Name()] = "shown";
         for (const int kind : {1, 2, 5, 6, 7, 8, 10})
             all["records " + std::to_string(kind)] = std::to_string(OfflineServices::RecordsReceived(kind));
         for (const std::string& key : engine::Store::Keys()) all["saved " + key] = engine::Store::GetString(key);
@@ -205,10 +229,17 @@ TEST_F(StartUpTest, TheCopiesOfTheMapAndTheAlbumLeaveTheGameAsItWas) {
     };
     const std::map<std::string, std::string> before = state();
     engine::Random::Seed(3);
-    for (const engine::Ref<engine::Node>& copy : {MenuUI::PrepareCopy(), CollectUI::PrepareCopy()}) {
+    const std::vector<engine::Ref<engine::Node>> copies = {MenuUI::PrepareCopy(), CollectUI::PrepareCopy()};
+    // Setting them up binds their buttons; whatever reaches one while the boot keeps the copies must lead nowhere.
+    for (const engine::Ref<engine::Node>& copy : copies) {
         ASSERT_TRUE(copy);
-        copy->DestroyNow();
+        for (const auto& button : copy->GetAllInChildren<engine::Button>(engine::Inactive::Include)) {
+            button->onClick.Invoke();
+        }
     }
+    // As long as the boot keeps them.
+    Wait(0.5f);
+    for (const engine::Ref<engine::Node>& copy : copies) copy->DestroyNow();
     const float drawn = engine::Random::Value();
 
     std::string changed;

@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "screens/MapTest.h"
 #include "screens/collection/CollectUI.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -11,12 +12,16 @@ class AlbumTest : public MapTest {
 protected:
     void SetUp() override { ToMap(2); }
 
-    /// Opens the album with the picture `inProgress` begun in the cells `filled`.
-    void Open(int inProgress, std::initializer_list<int> filled, int stock) {
+    /// Saves the picture `inProgress` begun in the cells `filled`.
+    static void Begin(int inProgress, std::initializer_list<int> filled, int stock) {
         int data = DataManagerCollect::SetDataInd(0, inProgress);
         for (const int cell : filled) data = DataManagerCollect::SetDataNum(data, cell, 1);
         PlayerDataManager::SetCollectData(data);
         PlayerDataManager::SetCollectStock(stock);
+    }
+    /// Opens the album with the picture `inProgress` begun in the cells `filled`.
+    static void Open(int inProgress, std::initializer_list<int> filled, int stock) {
+        Begin(inProgress, filled, stock);
         CollectUI::Show(1);
     }
 
@@ -54,6 +59,26 @@ TEST_F(AlbumTest, ADealIsSavedBeforeItsCardsFlyAndTheLastDealtLandsFirst) {
     Drive("gone CollectUI/MaskObj\nexpect CollectUI/LeftPageTxt 1");
     EXPECT_EQ(Shown("Stock"), "");
     EXPECT_EQ(GreyCells(), 1);
+}
+
+TEST_F(AlbumTest, ADealThatCannotBeSavedIsNeitherSavedNorReadInPartAndComesAgain) {
+    const auto saved = [] { return std::tuple(SavedPicture(), SavedCells(), PlayerDataManager::GetCollectStock()); };
+    Begin(0, {0, 4}, 3);
+    {
+        const FullDisk fullDisk;
+        CollectUI::Show(1);
+        Step();
+    }
+    EXPECT_EQ(TextAt("ServicePage/Title"), "Not saved");
+    EXPECT_EQ(saved(), std::tuple(0, 2, 3));
+    Drive("tap ServicePage/OkBtn\ngone ServicePage");
+    EXPECT_TRUE(WaitUntil([&] { return GreyCells() == 1; }, 5.0f)) << "the cards fly all the same";
+
+    Drive("back\ngone CollectUI\nrestart\ninclude common/title.drive");
+    EXPECT_EQ(saved(), std::tuple(0, 2, 3));
+    TitleToMap();
+    CollectUI::Show(1);
+    EXPECT_EQ(saved(), std::tuple(0, 5, 0));
 }
 
 TEST_F(AlbumTest, FinishingAPictureStampsItAndKeepsSpareCardsForTheNextPage) {
