@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "uikit/Popup.h"
 
@@ -20,7 +21,10 @@ void ServiceDialog::Describe(engine::Type<ServiceDialog>& type) {
 
 engine::Ref<ServiceDialog> ServiceDialog::Open(const std::string& templatePath, engine::Ref<engine::Node> root) {
     const auto dialog = engine::Instantiate(templatePath, root)->At<ServiceDialog>(".");
-    engine::Input::CaptureBackKey(dialog, [dialog] { dialog->Close(); });
+    // Held, like its taps, while it opens.
+    engine::Input::CaptureBackKey(dialog, [dialog] {
+        if (!engine::IsInputHeld(dialog->node)) dialog->Close();
+    });
     return dialog;
 }
 

@@ -20,3 +20,7 @@ void Popup::OnAnimPlayEnd() {
 void Popup::Close(bool immdiate) {
     if (animator && !immdiate && animator->IsIn("PopupOpen")) animator->Play("PopupClose");
 }
+
+bool Popup::IsOpening() const {
+    return animator && animator->IsIn("PopupOpen") && animator->NormalizedTime() < 1.0f;
+}

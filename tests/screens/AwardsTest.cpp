@@ -37,6 +37,9 @@ TEST_F(AwardsTest, AnAwardIsGrantedOnOpeningAndConfirmedOnceByButtonOrBackKey) {
 
     AwardDisPlayUI::ShowReceive("107_1");
     Click({20, 20});
+    EXPECT_TRUE(IsShown("AwardDisPlayUI")) << "it takes no tap while it grows in";
+    Wait(0.3f);
+    Click({20, 20});
     EXPECT_FALSE(IsShown("AwardDisPlayUI"));
 }
 

@@ -9,9 +9,9 @@
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "framework/screen/UScreen.h"
 
 using namespace engine;
 
@@ -31,17 +31,33 @@ bool IsLive(const Ref<Node>& node) {
     return node && node->ActiveInHierarchy() && !node->IsDoomed();
 }
 
-/// Dialogs ignore taps until a moment after their open animation has ended, and some screens until their opening has
-/// played.
+/// Dialogs and screens hold taps back while they open (`IsInputHeld`); a tap waits a moment more for a dialog's open
+/// animation, so that its buttons have come to rest.
 bool IsInOpeningDialog(Ref<Node> node) {
     constexpr float kSettledProgress = 1.2f;
+    if (IsInputHeld(node)) return true;
     for (; node; node = node->Parent()) {
         const Ref<Animator> animator = node->Get<Animator>();
         if (animator && animator->IsIn("PopupOpen") && animator->NormalizedTime() < kSettledProgress) return true;
-        const Ref<UScreen> screen = node->Get<UScreen>();
-        if (screen && screen->IsOpening()) return true;
     }
     return false;
+}
+
+/// The first shown object that holds input back while it opens, or null.
+Ref<Node> OpeningObject(Node& node) {
+    if (!node.ActiveSelf() || node.IsDoomed()) return nullptr;
+    if (IsInputHeld(&node)) return &node;
+    for (const auto& child : node.OwnedChildren()) {
+        if (const Ref<Node> opening = OpeningObject(*child)) return opening;
+    }
+    return nullptr;
+}
+
+Ref<Node> OpeningObject() {
+    for (const std::unique_ptr<Node>& root : World::Roots()) {
+        if (const Ref<Node> opening = OpeningObject(*root)) return opening;
+    }
+    return nullptr;
 }
 
 int FramesIn(float seconds) {
@@ -239,6 +255,13 @@ void Session::Drag(Vec2 from, Vec2 to) {
     }
     Ui::FeedPointerUp(to);
     Step();
+}
+
+void Session::Back() {
+    if (!WaitUntil([] { return !OpeningObject(); }, kTapPatienceSeconds)) {
+        throw Failure("the back key waited in vain for " + PathOf(*OpeningObject()) + " to open");
+    }
+    Key("Escape");
 }
 
 void Session::Key(const std::string& name) {

@@ -93,7 +93,8 @@ public:
     void Tap(const std::string& path);
     void Click(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to);
-    void Back() { Key("Escape"); }
+    /// Waits, as a tap does, for the dialogs and screens to have opened; `Key("Escape")` presses at once.
+    void Back();
     /// Keys other than the back key are dropped without the option `--keyboard`, as on the desktop.
     void Key(const std::string& name);
     void Type(const std::string& text);

@@ -21,6 +21,8 @@ public:
     void Pause();
     /// Stops it and returns to the rest pose.
     void Kill();
+    /// From its start, delay included, to its end; a paused one counts.
+    bool IsPlaying() const { return tween.IsActive(); }
 
     void OnBound() override;
     void OnEnable() override;

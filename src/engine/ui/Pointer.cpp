@@ -21,10 +21,26 @@ void Tell(const Ref<Node>& node, void (Handler::*method)(Parameter), const Argum
     }
 }
 
+/// What a press, drag or wheel at `point` reaches: null where the hit is held.
+Ref<Node> Reachable(Vec2 point) {
+    const Ref<Node> hit = Ui::HitTest(point);
+    return IsInputHeld(hit) ? nullptr : hit;
+}
+
 }  // namespace
 
+bool IsInputHeld(Ref<Node> node) {
+    for (; node; node = node->Parent()) {
+        for (const std::unique_ptr<Component>& component : node->OwnedComponents()) {
+            const auto* gate = dynamic_cast<const InputGate*>(component.get());
+            if (gate && component->IsRunning() && gate->HoldsInput()) return true;
+        }
+    }
+    return false;
+}
+
 void Pointer::Wheel(Vec2 point, Vec2 notches) {
-    Tell(NearestHandling<DragHandler>(Ui::HitTest(point)), &DragHandler::OnWheel, notches);
+    Tell(NearestHandling<DragHandler>(Reachable(point)), &DragHandler::OnWheel, notches);
 }
 
 void Pointer::Press(Vec2 point) {
@@ -32,7 +48,7 @@ void Pointer::Press(Vec2 point) {
     held = true;
     event = {point, point, {}, event.button};
     onGui = Gui::Covers(point);
-    const Ref<Node> hit = onGui ? nullptr : Ui::HitTest(point);
+    const Ref<Node> hit = onGui ? nullptr : Reachable(point);
     pressed = NearestHandling<PointerHandler>(hit);
     dragged = event.button == PointerButton::Primary ? NearestHandling<DragHandler>(hit) : nullptr;
     if (const Ref<InputField> field = InputField::Focused(); field && field->node != pressed) field->Blur();
@@ -56,7 +72,8 @@ void Pointer::Move(Vec2 point) {
 void Pointer::Release(Vec2 point) {
     if (!held) return;
     Move(point);
-    const Ref<Node> clicked = pressed && Ui::ClickTarget(point) == pressed ? pressed : nullptr;
+    const bool isClick = pressed && Ui::ClickTarget(point) == pressed && !IsInputHeld(pressed);
+    const Ref<Node> clicked = isClick ? pressed : nullptr;
     if (onGui && event.button == PointerButton::Primary) Gui::Click(event.pressPosition, point);
     Cancel();
     Tell(clicked, &PointerHandler::OnPointerClick, event);

@@ -15,6 +15,20 @@ Ref<Node> NearestHandling(Ref<Node> node) {
     return nullptr;
 }
 
+/// A second base for a component that, for a while, holds back the input meant for its subtree, such as a dialog that
+/// is still opening under a finger that was tapping what lay there before. A held press, drag or wheel reaches no
+/// handler at all, not even one behind the subtree. Whoever owns the back key asks `IsInputHeld` itself.
+class InputGate {
+public:
+    virtual bool HoldsInput() const = 0;
+
+protected:
+    ~InputGate() = default;
+};
+
+/// Whether a running gate at or above `node` holds input back just now.
+bool IsInputHeld(Ref<Node> node);
+
 /// Follows one pointer button from its press to its release, and tells the handlers under it.
 class Pointer {
 public:

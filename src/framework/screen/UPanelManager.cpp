@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Pointer.h"
 #include "framework/UTools.h"
 #include "framework/screen/UScreen.h"
 #include "uikit/ResourcesUtil.h"
@@ -154,6 +155,8 @@ void UPanelManager::HidePanel(std::string panelName, bool isDestoryOnHide) {
 }
 
 void UPanelManager::PanelReturn() {
+    // The back key waits, as taps do, for the top screen to have opened.
+    if (engine::IsInputHeld(GetTopShownPanel())) return;
     if (useOnCloseEvent) {
         if (const Ref<Node> top = GetTopShownPanel()) top->SendMessage("OnClose", {}, engine::Receiver::Optional);
         return;

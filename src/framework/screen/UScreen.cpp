@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tweener.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MaterialRenderer.h"
@@ -32,7 +33,8 @@ void UScreen::Describe(engine::Type<UScreen>& type) {
     type.Base<UVisualPanel>()
         .Handler("UpdateLayerOnEnable", &UScreen::UpdateLayerOnEnable)
         .Handler("HidePanelSelf", &UScreen::HidePanelSelf)
-        .Handler("CloseSelf", &UScreen::CloseSelf);
+        .Handler("CloseSelf", &UScreen::CloseSelf)
+        .Field("opening", &UScreen::opening);
 }
 
 void UScreen::OnCreate() {
@@ -75,6 +77,10 @@ bool UScreen::CloseDialog(Ref<Popup> popAnim, engine::Action followUp, bool dest
         FinishClosing();
     });
     return true;
+}
+
+bool UScreen::IsOpening() const {
+    return opening && opening->IsPlaying();
 }
 
 void UScreen::CloseSelf() {

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Pointer.h"
 #include "framework/screen/UVisualPanel.h"
 
 namespace engine {
 class Canvas;
 class MaterialRenderer;
+class Tweener;
 }  // namespace engine
 
 class Popup;
@@ -15,7 +17,10 @@ class Popup;
 /// What all screens share, whatever their class: the three hooks, hiding and closing, the language refresh, and the
 /// sorting-order shift that puts a newly shown screen in front. Screens with code derive from `UPanelBase`; a screen
 /// without code carries this component itself and binds its close button to "CloseSelf".
-class UScreen : public UVisualPanel {
+///
+/// No screen takes taps or the back key while it opens: one that opens with the shared `Popup` waits for that
+/// animation, and one that plays an opening of its own names its tweener in `opening` or says so in `IsOpening`.
+class UScreen : public UVisualPanel, public engine::InputGate {
 public:
     /// Real seconds from the start of a dialog's close animation to its hiding.
     static constexpr float kCloseDelay = 0.3f;
@@ -34,8 +39,10 @@ public:
     void CloseSelf();
     /// True from `CloseDialog` until the screen is hidden.
     bool IsClosing() const { return static_cast<bool>(pendingClose); }
-    /// True while a screen that plays its own opening ignores its buttons and the back key.
-    virtual bool IsOpening() const { return false; }
+    /// True while a screen that plays an opening of its own, not the shared `Popup`, is still playing it: by default
+    /// the tweener that the template names `opening`.
+    virtual bool IsOpening() const;
+    bool HoldsInput() const override { return IsOpening(); }
     /// Ends a running close now; the manager does so before it opens the screen again.
     void FinishClosing();
 
@@ -75,6 +82,7 @@ private:
     int deltaLayer = 0;
     int lastPanelLayer = 0;
 
+    engine::Ref<engine::Tweener> opening;
     engine::Tween closeTimer;
     engine::Action pendingClose;
 };

@@ -212,13 +212,11 @@ void WinUI::InitModel(int roleId) {
 }
 
 void WinUI::OnBgClick() {
-    if (IsOpening()) return;
     HidePanelSelf(false);
     LoadingUI::LoadMenu();
 }
 
 void WinUI::OnItemLevelUpClick() {
-    if (IsOpening()) return;
     HidePanelSelf(false);
     LoadingUI::LoadLvUp();
 }
@@ -228,7 +226,6 @@ void WinUI::OnHeroLvUpClick() {
 }
 
 void WinUI::OnDoubleGoldCLick() {
-    if (IsOpening()) return;
     engine::Time::SetScale(1.0f);
     const auto payAgain = [this] {
         awardGoldGroupObj->SetActive(false);
@@ -240,7 +237,6 @@ void WinUI::OnDoubleGoldCLick() {
 }
 
 void WinUI::TryAgainClick() {
-    if (IsOpening()) return;
     // First of all, so that nobody pays for a skill use and then cannot start.
     if (!CheckPower()) return;
 

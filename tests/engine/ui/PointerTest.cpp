@@ -1,11 +1,23 @@
+#include "engine/scene/Type.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetFixture.h"
 
 namespace engine {
 namespace {
+
+/// Holds its subtree's input while `holds` is set.
+class HoldingGate : public Component, public InputGate {
+public:
+    static void Describe(Type<HoldingGate>& /*type*/) {}
+    bool HoldsInput() const override { return holds; }
+
+    bool holds = true;
+};
+ENGINE_REGISTER(HoldingGate);
 
 class PointerTest : public WidgetFixture {
 protected:
@@ -93,6 +105,46 @@ TEST_F(PointerTest, AButtonMayBeDestroyedByItsClickOrInMidPress) {
     Ui::FeedPointerUp(CanvasToScreen({0, 0}));
     Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AHeldSubtreeSwallowsPressesUntilItLetsGo) {
+    // A button behind, and one in the held subtree in front of it.
+    Show(R"({"name": "Behind", "size": 300, "Button": {}},
+        {"name": "Dialog", "size": 200, "Image": {"color": "#000000"}, "children": [
+          {"name": "Ok", "size": 100, "Button": {}}]})");
+    int behind = 0;
+    CountClicks("Dialog/Ok");
+    root->At<Button>("Behind")->onClick.Add(root, [&behind] { ++behind; });
+    const Ref<HoldingGate> gate = root->At("Dialog")->Add<HoldingGate>();
+    EXPECT_TRUE(IsInputHeld(root->At("Dialog/Ok")));
+    EXPECT_FALSE(IsInputHeld(root->At("Behind")));
+
+    ClickAt({0, 0});
+    ClickAt({80, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(behind, 0) << "a held tap reaches nothing behind either";
+
+    Ui::FeedPointerDown(CanvasToScreen({0, 0}));
+    Step();
+    gate->holds = false;
+    Ui::FeedPointerUp(CanvasToScreen({0, 0}));
+    Step();
+    EXPECT_EQ(clicks, 0) << "a press made while held is no click when it ends later";
+
+    Ui::FeedPointerDown(CanvasToScreen({0, 0}));
+    Step();
+    gate->holds = true;
+    Ui::FeedPointerUp(CanvasToScreen({0, 0}));
+    Step();
+    EXPECT_EQ(clicks, 0) << "nor one that ends while held";
+
+    gate->SetEnabled(false);
+    ClickAt({0, 0});
+    gate->SetEnabled(true);
+    gate->holds = false;
+    ClickAt({0, 0});
+    EXPECT_EQ(clicks, 2) << "a switched-off gate holds nothing";
+    EXPECT_EQ(behind, 0);
 }
 
 TEST_F(PointerTest, ADragOnAButtonScrollsInsteadOfClicking) {

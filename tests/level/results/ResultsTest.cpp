@@ -51,7 +51,7 @@ TEST_F(Results, AStrayTapOrTheBackKeyWhileTheResultOpensLosesNothing) {
         Play();
         ShowResult(1, isWin);
         // The backdrop, then a button on the board.
-        Drive("wait 0.2\nclick 60 360\nback\nclick 640 556\nwait 0.1\npresent WinUI\nabsent LoadingUI");
+        Drive("wait 0.2\nclick 60 360\nkey Escape\nclick 640 556\nwait 0.1\npresent WinUI\nabsent LoadingUI");
         Drive("wait 1.5\nclick 60 360\ngone WinUI\nuntil MenuUI");
     }
 }

@@ -85,7 +85,8 @@ private:
         game.Drag(from, AnyPoint());
     }
 
-    void Back() { game.Back(); }
+    /// At once, as a stray finger would, whether or not a dialog is still opening.
+    void Back() { game.Key("Escape"); }
 
     void LookAway() {
         game.SetFocus(false);
