@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "framework/UContentFaults.h"
 
 using engine::Resources;
 
@@ -57,6 +58,10 @@ void Game::Start(const GameOptions& options, const std::string& systemLanguage) 
     }
     engine::Platform::Facts().language = options.language.empty() ? systemLanguage : options.language;
     for (const std::string& assignment : options.overrides) engine::Scenes::Override(assignment);
+    // Played on, a broken file would only show as a map without levels, or a screen that never ends.
+    if (const std::vector<std::string> faults = UContentFaults::Find(); !faults.empty()) {
+        throw std::runtime_error(engine::Join(faults, "\n"));
+    }
     engine::Scenes::Load(0);
 }
 

@@ -20,7 +20,8 @@ public:
     /// The bundled content, found beside the executable, with the options' folders laid over it.
     static engine::Application::Settings Settings(const GameOptions& options);
 
-    /// Loads the boot scene. Throws, with one line fit for the player, when an option does not suit the content.
+    /// Loads the boot scene. Throws, with one line fit for the player, when an option does not suit the content, and
+    /// with a line for each file that does not load.
     /// `systemLanguage` is the code that the host reports, whether or not it has a file; `--language` replaces it.
     static void Start(const GameOptions& options, const std::string& systemLanguage = "en");
 

@@ -1,8 +1,38 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 
 #include "app/Game.h"
+#include "engine/base/Strings.h"
 #include "engine/host/DesktopHost.h"
+
+namespace {
+
+/// A message box does not wrap its lines by itself.
+std::string WrapLines(const std::string& text) {
+    constexpr size_t kWidest = 80;
+    std::string wrapped;
+    for (const std::string& line : engine::Split(text, '\n')) {
+        size_t width = 0;
+        for (const std::string& word : engine::Split(line, ' ')) {
+            if (width > 0 && width + 1 + word.size() > kWidest) {
+                wrapped += "\n    ";
+                width = 4;
+            } else if (width > 0) {
+                wrapped += ' ';
+                ++width;
+            }
+            wrapped += word;
+            width += word.size();
+        }
+        wrapped += '\n';
+    }
+    return wrapped;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     GameOptions options;
@@ -19,6 +49,9 @@ int main(int argc, char** argv) {
         application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "diner: %s\n", failure.what());
+        // Started from a menu, nobody reads the standard error. Without a display this fails at once.
+        const std::string message = "The game cannot start:\n\n" + WrapLines(failure.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Game::kTitle, message.c_str(), nullptr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -58,6 +58,47 @@ void UDataBase::InitValues() {
     }
 }
 
+std::string UDataBase::TableFile(std::string_view table) {
+    return "CFG/" + std::string(table) + ".json";
+}
+
+std::string UDataBase::RowPlace(std::string_view table, int id) {
+    return engine::Format("{0}, row {1}", TableFile(table), id);
+}
+
+std::string UDataBase::Place(std::string_view column) const {
+    return RowPlace(Table(), id) + ", " + std::string(column);
+}
+
+std::string UDataBase::Unknown(std::string_view column, std::string_view table, int unknown) const {
+    return engine::Format("{0}: {1} has no id {2}", Place(column), table, unknown);
+}
+
+std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view text, char separator,
+                                    size_t least) const {
+    const std::vector<int> numbers = ReadCell(column, [&] { return engine::SplitInts(text, separator); });
+    if (numbers.size() < least) {
+        throw std::invalid_argument(engine::Format("{0}: \"{1}\" holds fewer than {2} numbers joined by \"{3}\"",
+                                                   Place(column), text, least, std::string(1, separator)));
+    }
+    return numbers;
+}
+
+std::vector<std::pair<int, int>> UDataBase::Pairs(std::string_view column, std::string_view text) const {
+    std::vector<std::pair<int, int>> pairs;
+    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+        const std::optional<int> first = engine::ParseInt(entry.substr(0, entry.find('_')));
+        const std::optional<int> second =
+            entry.find('_') == std::string::npos ? std::nullopt : engine::ParseInt(entry.substr(entry.find('_') + 1));
+        if (!first || !second) {
+            throw std::invalid_argument(
+                engine::Format("{0}: \"{1}\" is not a pair of numbers such as 1_2", Place(column), entry));
+        }
+        pairs.emplace_back(*first, *second);
+    }
+    return pairs;
+}
+
 void UDataBase::AddValue(const std::string& key, std::string value) {
     Values[key] = std::move(value);
 }

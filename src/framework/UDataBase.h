@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,9 @@
     static constexpr const char* TableName = #Class; \
     static constexpr int MIN_ID = minId;             \
     static constexpr int MAX_ID = maxId;             \
+    std::string_view Table() const override {        \
+        return TableName;                            \
+    }                                                \
     static inline const bool registered = UDataBase::Register<Class>(#Class)
 
 /// Names the text columns that the player reads. The tables are written in English; every other language lays its own
@@ -73,6 +78,31 @@ public:
     /// Runs once per row after its members are set: derives the lists and writes every member into `Values`.
     /// Throws when the row lacks a list column.
     virtual void InitValues();
+
+    /// The name of the record's table.
+    virtual std::string_view Table() const { return {}; }
+    /// The file of a table, "CFG/UDataLevel.json".
+    static std::string TableFile(std::string_view table);
+    /// A row as the content check and the errors of bad cells name it: "CFG/UDataLevel.json, row 11003".
+    static std::string RowPlace(std::string_view table, int id);
+    /// Where a cell of this row is written: "CFG/UDataLevel.json, row 11003, levelTarget".
+    std::string Place(std::string_view column) const;
+    /// The words for a cell that names an id that `table` lacks: "...row 11003, npcLib: UDataNPC has no id 8777".
+    std::string Unknown(std::string_view column, std::string_view table, int id) const;
+    /// Reads `text`, which is the row's `column` or what stands in for it, as whole numbers joined by `separator`, at
+    /// least `least` of them. Throws, naming the row and the column, for any other text.
+    std::vector<int> Numbers(std::string_view column, std::string_view text, char separator, size_t least = 0) const;
+    /// Reads "a_b;a_b;..." in the same way, as pairs of whole numbers.
+    std::vector<std::pair<int, int>> Pairs(std::string_view column, std::string_view text) const;
+    /// Runs `read` on a cell of this row. What it throws comes out as an error that names the row and the column.
+    template <class Read>
+    auto ReadCell(std::string_view column, Read read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const std::exception& failure) {
+            throw std::invalid_argument(Place(column) + ": " + failure.what());
+        }
+    }
 
     void AddValue(const std::string& key, std::string value);
     bool CheckProperty(const std::string& propertyName, std::string_view value) const;

@@ -29,6 +29,8 @@ struct Table {
 
 struct Tables {
     std::vector<Table> Datas;  // In load order.
+    /// The tables that failed to load, as `UDataManager::LoadFailure` tells them.
+    std::vector<std::string> failures;
     std::map<std::type_index, std::string> Types_Cache;
     bool HasIntialized = false;
     /// The language of the records' texts.
@@ -66,19 +68,26 @@ void LogFailure(const std::string& name, const std::exception& failure) {
     engine::Log::Error(head + engine::Join(causes, ", "));
 }
 
+/// A language's file of texts for a table as it is written; nothing when there is none, or when it does not parse.
+std::optional<engine::Json> ParseTexts(const std::string& table, const std::string& code, std::string* failure) {
+    const std::optional<std::string> text = engine::Resources::ReadText(UDataManager::TextsFile(table, code), "json");
+    if (!text) return std::nullopt;
+    std::string error;
+    std::optional<engine::Json> rows = engine::Json::Parse(*text, &error);
+    if (rows && rows->IsArray()) return rows;
+    *failure = rows ? "a file of texts is an array of rows" : error;
+    return std::nullopt;
+}
+
 /// A language's texts for a table, by row id. A file that does not parse gives none, and is logged.
 std::map<int, engine::Json> ReadTexts(const std::string& table, const std::string& code) {
     std::map<int, engine::Json> texts;
-    const std::string file = UDataManager::TextsFile(table, code);
-    const std::optional<std::string> text = engine::Resources::ReadText(file, "json");
-    if (!text) return texts;
-    std::string error;
-    const std::optional<engine::Json> rows = engine::Json::Parse(*text, &error);
-    if (!rows || !rows->IsArray()) {
-        engine::Log::Error("解析文本文件 " + file + "出错 => " +
-                           (rows ? "a file of texts is an array of rows" : error));
-        return texts;
+    std::string failure;
+    const std::optional<engine::Json> rows = ParseTexts(table, code, &failure);
+    if (!failure.empty()) {
+        engine::Log::Error("解析文本文件 " + UDataManager::TextsFile(table, code) + "出错 => " + failure);
     }
+    if (!rows) return texts;
     for (const engine::Json& row : rows->Items()) {
         if (const engine::Json* id = row.Find("id"); id && id->IsInt()) texts.emplace(id->AsInt(), row);
     }
@@ -119,6 +128,7 @@ void UDataManager::Initialize() {
             ParseConfig(name, engine::Resources::ReadText("CFG/" + name, "json").value_or(""));
         } catch (const std::exception& failure) {
             LogFailure(name, failure);
+            tables.failures.push_back(LoadFailure(name, failure));
         }
     }
 }
@@ -152,6 +162,23 @@ void UDataManager::SetTextLanguage(const std::string& code) {
     if (!tables.HasIntialized || tables.textLanguage == code) return;
     tables.textLanguage = code;
     for (Table& table : tables.Datas) LayTexts(table, code);
+}
+
+std::string UDataManager::LoadFailure(const std::string& table, const std::exception& failure) {
+    std::vector<std::string> causes;
+    CollectCauses(failure, causes);
+    return UDataBase::TableFile(table) + ": the table does not load: " + engine::Join(causes, ": ");
+}
+
+const std::vector<std::string>& UDataManager::Failures() {
+    return Loaded().failures;
+}
+
+std::optional<std::string> UDataManager::TextsFailure(const std::string& table, const std::string& code) {
+    std::string failure;
+    ParseTexts(table, code, &failure);
+    if (failure.empty()) return std::nullopt;
+    return TextsFile(table, code) + ".json: the texts do not load: " + failure;
 }
 
 std::string UDataManager::TextsFile(const std::string& table, const std::string& code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,6 +29,14 @@ public:
     /// changes); the table's own texts for English. Before the tables are loaded it does nothing, since they load
     /// in the language of that moment.
     static void SetTextLanguage(const std::string& code);
+    /// How a table that does not load is told, to the player at start-up and by the content check alike:
+    /// "CFG/UDataBeast.json: the table does not load: row 2: column "hp": ...".
+    static std::string LoadFailure(const std::string& table, const std::exception& failure);
+    /// The tables that failed to load, in the words of `LoadFailure`.
+    static const std::vector<std::string>& Failures();
+    /// What keeps a language's file of texts for a table from being read, in the same form; nothing when it reads
+    /// or is missing.
+    static std::optional<std::string> TextsFailure(const std::string& table, const std::string& code);
     /// The file of a table's texts in a language.
     static std::string TextsFile(const std::string& table, const std::string& code);
 

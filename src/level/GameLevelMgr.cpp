@@ -7,8 +7,10 @@
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "data/queries/DataManagerNPC.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataFood.h"
+#include "data/records/UDataNPC.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -28,13 +30,19 @@ int Count(const std::vector<int>& dishes, int foodId) {
     return static_cast<int>(std::ranges::count(dishes, foodId));
 }
 
-/// The chances in a list of size_percent entries.
-std::vector<float> ParseChances(const std::string& text) {
-    std::vector<float> chances;
-    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
-        chances.push_back(engine::ToFloat(engine::Split(entry, '_').at(1)));
-    }
-    return chances;
+/// The chances in a list of size_percent entries, at least `least` of them.
+std::vector<float> ParseChances(const UDataEndLessLevel& row, std::string_view column, const std::string& text,
+                                size_t least = 0) {
+    return row.ReadCell(column, [&] {
+        std::vector<float> chances;
+        for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+            const std::vector<std::string> parts = engine::Split(entry, '_');
+            if (parts.size() < 2) throw std::invalid_argument("\"" + entry + "\" is not size_percent");
+            chances.push_back(engine::ToFloat(parts[1]));
+        }
+        if (chances.size() < least) throw std::invalid_argument(engine::Format("\"{0}\" has too few chances", text));
+        return chances;
+    });
 }
 
 /// Deals one group, so that none comes twice before all have come.
@@ -58,27 +66,29 @@ void GameLevelMgr::Init(const UDataLevel& level, const UDataEndLessLevel* endles
     endLessData = endless;
     levelType = DataManagerLevel::GetLevelType(level.level);
     endLevelType = static_cast<EndLevelType>(level.levelType);
+    for (const int customer : level.npcLib) {
+        if (!DataManagerNPC::GetNPC(customer)) {
+            throw std::invalid_argument(level.Unknown(UDataLevel::npcLib_顾客库, UDataNPC::TableName, customer));
+        }
+    }
 
-    sizes = ParseEntries(level.countLib);
-    caps = ParseEntries(level.foodScreenNum);
+    sizes = ParseEntries(level.Pairs(UDataLevel::countLib_订单数量库, level.countLib));
+    caps = ParseEntries(level.Pairs(UDataLevel::foodScreenNum_食物同屏数量, level.foodScreenNum));
     diffrentNum = level.sameFoodNum > 0 ? level.sameFoodNum : Unlimited;
     curFoodNum = caps.empty() ? Unlimited : 0;
     for (const Entry& cap : caps) curFoodNum += cap.value;
     for (const Entry& size : sizes) foodGroupNum += size.value;
 }
 
-std::vector<GameLevelMgr::Entry> GameLevelMgr::ParseEntries(const std::string& text) {
+std::vector<GameLevelMgr::Entry> GameLevelMgr::ParseEntries(const std::vector<std::pair<int, int>>& pairs) {
     std::vector<Entry> entries;
-    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
-        const std::vector<int> parts = engine::SplitInts(entry, '_');
-        entries.push_back({parts.at(0), parts.at(1)});
-    }
+    for (const auto& [key, value] : pairs) entries.push_back({key, value});
     return entries;
 }
 
 void GameLevelMgr::RandomFood() {
     for (const std::string& order : engine::SplitNonEmpty(data->fixFood, ';')) {
-        fixGroupList.push_back(engine::SplitInts(order, '_'));
+        fixGroupList.push_back(data->Numbers(UDataLevel::fixFood_固定订单, order, '_'));
     }
 
     std::vector<Order> groups = DrawGroups();
@@ -215,8 +225,10 @@ GameLevelMgr::Order GameLevelMgr::GetEndLessLevelFoodList(int npcCnt, int levelI
 }
 
 int GameLevelMgr::DrawEndlessSize(int npcCnt) const {
-    const std::vector<float> first = ParseChances(endLessData->startProp);
-    const std::vector<float> last = ParseChances(endLessData->finialProp);
+    const UDataEndLessLevel& row = *endLessData;
+    const std::vector<float> first = ParseChances(row, UDataEndLessLevel::startProp_初始概率, row.startProp);
+    const std::vector<float> last =
+        ParseChances(row, UDataEndLessLevel::finialProp_最终概率, row.finialProp, first.size());
     const float shift = endLessData->propVal * static_cast<float>(npcCnt / std::max(1, endLessData->invertProp));
 
     float sum = 0.0f;
@@ -239,7 +251,13 @@ void GameLevelMgr::GetIsExistFoodGuide() {
 }
 
 std::vector<int> GameLevelMgr::GetStarTargets() const {
-    return engine::SplitInts(ServerDataManager::instance()->GetServerLevelData(*data), ';');
+    return StarTargets(*data);
+}
+
+std::vector<int> GameLevelMgr::StarTargets(const UDataLevel& level) {
+    constexpr size_t kStars = 3;
+    return level.Numbers(UDataLevel::levelTarget_关卡目标, ServerDataManager::instance()->GetServerLevelData(level),
+                         ';', kStars);
 }
 
 std::vector<int> GameLevelMgr::GetLibCount() const {

@@ -47,6 +47,9 @@ public:
     bool GetOpenAnger() const { return true; }
     /// The counter values that earn one, two and three stars: the server's if it has any, else the record's.
     std::vector<int> GetStarTargets() const;
+    /// What one, two and three stars take in a level, from the server where it says. Throws, naming the row, unless
+    /// there are three numbers.
+    static std::vector<int> StarTargets(const UDataLevel& level);
 
     /// The order counts of `countLib`, by size.
     std::vector<int> GetLibCount() const;
@@ -67,7 +70,7 @@ private:
         int value;
     };
 
-    static std::vector<Entry> ParseEntries(const std::string& text);
+    static std::vector<Entry> ParseEntries(const std::vector<std::pair<int, int>>& pairs);
     std::vector<Order> DrawGroups() const;
     Order GetNewRuleFoodList();
     int RandomCurGroupCount() const;

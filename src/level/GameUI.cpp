@@ -200,10 +200,8 @@ void GameUI::InitActivityStuffLevel() {
     // Each setting holds until a later level's names the same station, so they are read backwards.
     std::set<int> settled;
     for (int n = DataManagerLevel::GetLevelInd(level.chapter, level.level) + 1; n >= 0; --n) {
-        const std::string setting = DataManagerLevel::GetActivityStr(level.chapter, "LevelStuff_" + engine::ToText(n));
-        for (const std::string& entry : engine::SplitNonEmpty(setting, ';')) {
-            const std::vector<int> parts = engine::SplitInts(entry, '_');
-            const int stuffId = parts.at(0), value = parts.at(1);
+        const std::string key = "LevelStuff_" + engine::ToText(n);
+        for (const auto& [stuffId, value] : DataManagerLevel::GetActivityPairs(level.chapter, key)) {
             if (!settled.insert(stuffId).second) continue;
             PlayerDataManager::SetStuffLv(stuffId, value);
             PlayerDataManager::SetStuffNum(stuffId, value);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "check/Check.h"
+#include "drive/Script.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Store.h"
 #include "support/FullDisk.h"
@@ -53,6 +55,57 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
     }
 }
 
+// Played on, these gave a map without levels, a boot that never ends, a cooks screen that throws, or the bundled file
+// in place of the one that was meant.
+TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
+    namespace fs = std::filesystem;
+    const auto cutShort = [](const std::string& file) {
+        return [=](const fs::path& folder) {
+            const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + file);
+            engine::Files::Write(folder / file, bundled.substr(0, bundled.size() / 2));
+        };
+    };
+    const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
+        {cutShort("CFG/UDataLevel.json"), "CFG/UDataLevel.json: the table does not load: parse error"},
+        {cutShort("CFG/UDataStuff.json"), "CFG/UDataStuff.json: the table does not load: parse error"},
+        {cutShort("CFG/UDataRole.json"), "CFG/UDataRole.json: the table does not load: parse error"},
+        {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataShop.json", R"([{"id": "x"}])"); },
+         R"(CFG/UDataShop.json: the table does not load: row 1: column "id": "x" is not a valid number)"},
+        {cutShort("Language/zh_Hans/UDataRole.json"), "Language/zh_Hans/UDataRole.json: the texts do not load"},
+        {[](const fs::path& folder) { fs::create_directories(folder / "CFG/UDataLevel.json"); },
+         "CFG/UDataLevel.json: cannot be read from {0}: it is a folder"},
+        {[](const fs::path& folder) {
+             fs::create_directories(folder / "Language");
+             fs::create_symlink(folder / "gone.txt", folder / "Language/en.txt");
+         },
+         "Language/en.txt: cannot be read from {0}: it is a link to nothing"},
+    };
+    for (const auto& [plant, expected] : cases) {
+        const engine::TemporaryFolder folder;
+        plant(folder.Path());
+        const std::string words = engine::Format(expected, folder.Path());
+        SCOPED_TRACE(words);
+
+        const engine::TemporaryFolder save;
+        const Outcome outcome =
+            RunProgram("SDL_VIDEODRIVER=dummy", "--content " + folder.Path() + " --save-dir " + save.Path());
+        EXPECT_NE(outcome.exitCode, 0);
+        ASSERT_THAT(engine::Split(outcome.output, '\n'), testing::ElementsAre(HasSubstr(words), ""));
+        const std::string told = outcome.output.substr(outcome.output.find(": ") + 2);
+
+        drive::Session session;
+        session.options.game.contentFolders = {folder.Path()};
+        session.printer = [](const std::string&) {};
+        drive::Script script(session);
+        EXPECT_FALSE(script.Run("until LoginUI", "script"));
+        EXPECT_THAT(script.Complaints(),
+                    testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
+        session.Stop();
+
+        EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(told.substr(0, told.size() - 1)));
+    }
+}
+
 TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {
     EXPECT_EQ(Game::LanguageFor({"fr_FR", "zh_CN", "en_GB"}), "zh_Hans");
     EXPECT_EQ(Game::LanguageFor({"en_GB", "zh"}), "en");
@@ -81,6 +134,21 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
     }
     EXPECT_EQ(TextAt("ServicePage/Title"), "Not saved");
     EXPECT_EQ(Screens().size(), screensBefore + 1);
+}
+
+using ScreenTemplateTest = GameTest;
+
+// Templates load when their screen first opens, after the start-up has let the content through.
+TEST_F(ScreenTemplateTest, OneThatIsCutShortNamesItsFileWhenItsScreenOpens) {
+    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/UIPrefabs/RoleUI.json");
+    WriteContent("UIPrefabs/RoleUI.json", bundled.substr(0, bundled.size() / 2));
+    Drive("include common/no-guidance.drive\ninclude common/first-gift.drive\ninclude common/title-to-map.drive");
+    drive::Script script(*this);
+    script.Run("tap MenuUI/RoleBtn", "script");
+    EXPECT_THAT(
+        script.Complaints(),
+        testing::Contains(HasSubstr("script:1: tap MenuUI/RoleBtn: exception: UIPrefabs/RoleUI.json: parse error")));
+    EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr("missing template \"UIPrefabs/RoleUI\"")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "check/Topics.h"
 #include "engine/base/Log.h"
 #include "engine/host/TestHost.h"
+#include "engine/io/Resources.h"
 
 namespace check {
 namespace {
@@ -46,6 +47,8 @@ std::vector<std::string> Run(const std::vector<std::string>& folders, const std:
         if (kind == engine::LogKind::Exception) report.Add(text);
     });
 
+    // What cannot be read is passed over, so that the rules would judge the bundled file in its place.
+    for (const std::string& fault : engine::Resources::Faults()) report.Add(fault);
     if (LoadTables(report)) {
         for (const Topic& topic : kTopics) {
             if (topics.empty() || Has(topics, topic.name)) topic.check(report);

@@ -5,11 +5,11 @@
 namespace check {
 
 std::string TableFile(const std::string& table) {
-    return "CFG/" + table + ".json";
+    return UDataBase::TableFile(table);
 }
 
 std::string RowPlace(const std::string& table, int id) {
-    return engine::Format("{0}, row {1}", TableFile(table), id);
+    return UDataBase::RowPlace(table, id);
 }
 
 bool Holds(const std::function<bool()>& holds) {

@@ -32,11 +32,9 @@ void ACChapterDataManager::SetGetEgg() {
 std::vector<std::vector<DataClassManager::ACBirthRewadData>> ACChapterDataManager::GetBirthAwared() const {
     std::vector<std::vector<DataClassManager::ACBirthRewadData>> boxes(BoxCount);
     for (int box = 0; box < BoxCount; ++box) {
-        const std::string award =
-            DataManagerLevel::GetActivityStr(DataManagerLevel::CHAPTER_ACTIVITY, "boxAward_" + std::to_string(box + 1));
-        for (const std::string& entry : engine::SplitNonEmpty(award, ';')) {
-            const std::vector<std::string> pair = engine::Split(entry, '_');
-            boxes[box].push_back({engine::ToInt(pair.at(0)), engine::ToInt(pair.at(1))});
+        const std::string key = "boxAward_" + std::to_string(box + 1);
+        for (const auto& [item, count] : DataManagerLevel::GetActivityPairs(DataManagerLevel::CHAPTER_ACTIVITY, key)) {
+            boxes[box].push_back({item, count});
         }
     }
     return boxes;

@@ -11,7 +11,7 @@
 namespace {
 
 struct ConfigIndex {
-    std::map<std::string, std::string> dic;
+    std::map<std::string, const UDataGameConfig*> dic;
 };
 
 }  // namespace
@@ -19,11 +19,10 @@ struct ConfigIndex {
 void DataManagerConfig::Init() {
     auto& dic = engine::Slot<ConfigIndex>().dic;
     if (!dic.empty()) return;
-    std::map<std::string, std::string> settings;
+    std::map<std::string, const UDataGameConfig*> settings;
     for (const UDataGameConfig* row : UDataManager::Find<UDataGameConfig>()) {
-        if (!settings.emplace(row->key, row->value).second) {
-            throw std::runtime_error(
-                engine::Format("UDataGameConfig row {0} repeats the key \"{1}\"", row->id, row->key));
+        if (!settings.emplace(row->key, row).second) {
+            throw std::runtime_error(row->Place(UDataGameConfig::key_键) + ": repeats the key \"" + row->key + "\"");
         }
     }
     dic = std::move(settings);
@@ -33,10 +32,14 @@ std::string DataManagerConfig::GetStr(const std::string& key, const std::string&
     Init();
     const auto& dic = engine::Slot<ConfigIndex>().dic;
     const auto found = dic.find(key);
-    return found == dic.end() ? defVal : found->second;
+    return found == dic.end() ? defVal : found->second->value;
 }
 
 int DataManagerConfig::GetInt(const std::string& key, int defVal) {
-    const std::string value = GetStr(key);
-    return value.empty() ? defVal : engine::ToInt(value);
+    Init();
+    const auto& dic = engine::Slot<ConfigIndex>().dic;
+    const auto found = dic.find(key);
+    if (found == dic.end() || found->second->value.empty()) return defVal;
+    const UDataGameConfig& row = *found->second;
+    return row.ReadCell(UDataGameConfig::value_值, [&] { return engine::ToInt(row.value); });
 }

@@ -36,7 +36,7 @@ void AddRecipe(FoodIndex& index, const UDataFood& food) {
     for (const int id : food.stuff) {
         const auto station = index.stuffDic.find(id);
         if (station == index.stuffDic.end()) {
-            throw std::runtime_error(engine::Format("UDataFood row {0} names the unknown station {1}", food.id, id));
+            throw std::runtime_error(food.Unknown(UDataFood::stuff_食材, UDataStuff::TableName, id));
         }
         station->second.foodStuffId = plateId;
     }
@@ -57,7 +57,7 @@ void DataManagerFood::Init() {
     for (const UDataStuff* stuff : index.stuffData) {
         if (stuff->id == UDataStuff::MIN_ID) continue;
         const auto [entry, isNew] = index.stuffDic.try_emplace(stuff->id);
-        if (!isNew) throw std::runtime_error(engine::Format("UDataStuff row {0} occurs twice", stuff->id));
+        if (!isNew) throw std::runtime_error(stuff->Place(UDataStuff::id_物品ID) + ": occurs twice");
         entry->second.stuff = stuff;
     }
     index.foodData = UDataManager::Find<UDataFood>();
@@ -65,7 +65,7 @@ void DataManagerFood::Init() {
         if (food->id == UDataFood::MIN_ID) continue;
         AddRecipe(index, *food);
         if (!index.foodDic.emplace(food->id, food).second) {
-            throw std::runtime_error(engine::Format("UDataFood row {0} occurs twice", food->id));
+            throw std::runtime_error(food->Place(UDataFood::id_物品ID) + ": occurs twice");
         }
     }
 }
@@ -132,7 +132,8 @@ const UDataStuff* DataManagerFood::GetStuffDataByType(int type) {
 }
 
 int DataManagerFood::GetStuffCategory(const UDataStuff& stuff) {
-    return engine::ToInt(engine::Split(stuff.StuffType, '_').front());
+    return stuff.ReadCell(UDataStuff::StuffType_食材类型,
+                          [&] { return engine::ToInt(engine::Split(stuff.StuffType, '_').front()); });
 }
 
 bool DataManagerFood::IsFirstGuide(int foodID) {

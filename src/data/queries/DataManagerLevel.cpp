@@ -15,7 +15,7 @@ struct LevelIndex {
     std::vector<int> levelChapterList;
     std::vector<const UDataChapter*> dataChapter;
     std::vector<const UDataEndLessLevel*> dataEndless;
-    std::map<std::string, std::string> dataActivityDic;
+    std::map<std::string, const UDataActivityLevel*> dataActivityDic;
 };
 
 const LevelIndex& Index() {
@@ -52,10 +52,9 @@ void DataManagerLevel::Init() {
         index.dataLevelDic[level->chapter].push_back(level);
     }
     for (const UDataActivityLevel* row : UDataManager::Find<UDataActivityLevel>()) {
-        if (!index.dataActivityDic.emplace(std::to_string(row->chapter) + row->activityKey, row->activityValue)
-                 .second) {
-            throw std::runtime_error(
-                engine::Format("UDataActivityLevel row {0} repeats the key \"{1}\"", row->id, row->activityKey));
+        if (!index.dataActivityDic.emplace(std::to_string(row->chapter) + row->activityKey, row).second) {
+            throw std::runtime_error(row->Place(UDataActivityLevel::activityKey_活动键) + ": repeats the key \"" +
+                                     row->activityKey + "\"");
         }
     }
 }
@@ -142,12 +141,24 @@ void DataManagerLevel::LoopEndless(const std::function<bool(const UDataEndLessLe
     }
 }
 
-std::string DataManagerLevel::GetActivityStr(int chapter, const std::string& key) {
+const UDataActivityLevel* DataManagerLevel::GetActivityRow(int chapter, const std::string& key) {
     const auto found = Index().dataActivityDic.find(std::to_string(chapter) + key);
-    return found == Index().dataActivityDic.end() ? std::string() : found->second;
+    return found == Index().dataActivityDic.end() ? nullptr : found->second;
+}
+
+std::string DataManagerLevel::GetActivityStr(int chapter, const std::string& key) {
+    const UDataActivityLevel* row = GetActivityRow(chapter, key);
+    return row ? row->activityValue : std::string();
+}
+
+std::vector<std::pair<int, int>> DataManagerLevel::GetActivityPairs(int chapter, const std::string& key) {
+    const UDataActivityLevel* row = GetActivityRow(chapter, key);
+    return row ? row->Pairs(UDataActivityLevel::activityValue_活动值, row->activityValue)
+               : std::vector<std::pair<int, int>>();
 }
 
 int DataManagerLevel::GetActivityInt(int chapter, const std::string& key) {
-    const std::string value = GetActivityStr(chapter, key);
-    return value.empty() ? 0 : engine::ToInt(value);
+    const UDataActivityLevel* row = GetActivityRow(chapter, key);
+    if (!row || row->activityValue.empty()) return 0;
+    return row->ReadCell(UDataActivityLevel::activityValue_活动值, [row] { return engine::ToInt(row->activityValue); });
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "data/records/UDataActivityLevel.h"
 #include "data/records/UDataChapter.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataLevel.h"
@@ -47,6 +50,10 @@ public:
 
     /// An activity setting; the empty text when there is none.
     static std::string GetActivityStr(int chapter, const std::string& key);
+    /// The row of that setting; null when there is none.
+    static const UDataActivityLevel* GetActivityRow(int chapter, const std::string& key);
+    /// A setting "a_b;a_b;..."; none when it is missing. Throws, naming the row, for another form.
+    static std::vector<std::pair<int, int>> GetActivityPairs(int chapter, const std::string& key);
     /// An activity setting as a number; 0 when there is none.
     static int GetActivityInt(int chapter, const std::string& key);
 };

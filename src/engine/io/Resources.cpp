@@ -1,6 +1,10 @@
 #include "engine/io/Resources.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -65,6 +69,37 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
         if (Files::Exists(file)) return file;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Resources::Faults() {
+    std::vector<std::string> faults;
+    const auto& folders = Folders();
+    for (const std::string& layer : folders) {
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(layer, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            const std::string path = entry->path().lexically_relative(layer).generic_string();
+            const auto fault = [&](const std::string& why) {
+                faults.push_back(Format("{0}: cannot be read from {1}: {2}", path, layer, why));
+            };
+            std::error_code ignored;
+            const fs::file_status status = entry->status(ignored);
+            if (entry->path().filename().string().starts_with('.')) {
+                entry.disable_recursion_pending();
+            } else if (fs::is_directory(status)) {
+                const bool hidesFile = std::ranges::any_of(
+                    folders, [&](const std::string& other) { return Files::Exists(other + "/" + path); });
+                if (hidesFile) fault("it is a folder");
+            } else if (entry->is_symlink(ignored) && !fs::exists(status)) {
+                fault("it is a link to nothing");
+            } else if (!fs::is_regular_file(status)) {
+                fault("it is no plain file");
+            } else if (access(entry->path().c_str(), R_OK) != 0) {
+                fault(std::strerror(errno));
+            }
+        }
+    }
+    return faults;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

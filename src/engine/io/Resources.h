@@ -23,6 +23,11 @@ public:
         return Locate(path, extension).has_value();
     }
 
+    /// The entries of the folders that cannot serve what they stand for: a folder where another folder has a file of
+    /// that path, and whatever is no file that can be read. Reading passes over them as if they were not there, so
+    /// each is a line "resource path with extension: cannot be read from FOLDER: why".
+    static std::vector<std::string> Faults();
+
     /// The names (no folder, no extension) of the files directly in `folder`, sorted, each once. An empty
     /// `extension` takes every file.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension = {});

@@ -232,7 +232,8 @@ void LevelNPCMgr::CheckTestWin() {
     isCheck = false;
     isAccount = true;
     gameWin = true;
-    this->*WinCounter() = engine::ToInt(engine::Split(levelMgr->UData()->levelTarget, ';').back());
+    const UDataLevel& level = *levelMgr->UData();
+    this->*WinCounter() = level.Numbers(UDataLevel::levelTarget_关卡目标, level.levelTarget, ';', 1).back();
     CheckIsShowItemUseUI(EndItemType::ConditionFail, LevelLostCondition::None);
 }
 

@@ -119,7 +119,9 @@ int NPCFoodVO::CalculateFoodGoldNum() const {
     if (!data) return 0;
     int gold = 0;
     for (const int stuffId : data->stuff) gold += GetStuffLvGold(stuffId);
-    for (const int stuffId : engine::SplitInts(data->stuff_gold, ',')) gold += GetStuffLvGold(stuffId);
+    for (const int stuffId : data->Numbers(UDataFood::stuff_gold_计价食材, data->stuff_gold, ',')) {
+        gold += GetStuffLvGold(stuffId);
+    }
     return gold;
 }
 
@@ -129,7 +131,7 @@ int NPCFoodVO::GetStuffLvGold(int stuffId) {
         KelvoLog::Error("原料数据查找失败:", stuffId);
         return 0;
     }
-    const std::vector<int> byLevel = engine::SplitInts(stuff->goldNum, ';');
+    const std::vector<int> byLevel = stuff->Numbers(UDataStuff::goldNum_金币数量, stuff->goldNum, ';');
     if (byLevel.empty()) return 0;
     return byLevel[std::clamp(PlayerDataManager::GetStuffLv(*stuff), 1, static_cast<int>(byLevel.size())) - 1];
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Widgets.h"
+#include "level/GameLevelMgr.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "level/prelevel/LevelInfoUI.h"
 #include "level/upgrade/LevelUp.h"
@@ -37,9 +38,7 @@ bool LevelInfoBase::AcceptsClicks() const {
 void LevelInfoBase::ShowGoal(engine::Image& successImg, engine::Image& failImg, engine::Text& targetNumTxt) const {
     GameCommonLogicMgr::Instance().InitFailImg(failImg, *levelData);
     GameCommonLogicMgr::Instance().InitWinImg(successImg, *levelData);
-    const std::vector<int> targets =
-        engine::SplitInts(ServerDataManager::instance()->GetServerLevelData(*levelData), ';');
-    targetNumTxt.SetText(engine::ToText(targets.empty() ? 0 : targets.back()));
+    targetNumTxt.SetText(engine::ToText(GameLevelMgr::StarTargets(*levelData).back()));
 }
 
 void LevelInfoUpgradable::Describe(engine::Type<LevelInfoUpgradable>& type) {

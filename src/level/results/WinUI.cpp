@@ -125,7 +125,7 @@ void WinUI::PayAwards(int stars) {
         finialGoldNum = CalculateStarAwardNum(stars);
         power = CalculatePowerAwardNum(stars);
     } else {
-        const std::vector<int> awards = engine::SplitInts(level->goldAward, ';');
+        const std::vector<int> awards = level->Numbers(UDataLevel::goldAward_金币奖励, level->goldAward, ';');
         const int entry = stars >= 1 && stars <= std::ssize(awards) ? awards[stars - 1] : 0;
         const float share = GameUI::Instance()->goldPercent;
         const bool paysInFull = PlayerDataManager::GetPassLevelStar(*level) < stars || share == 1.0f;
@@ -171,7 +171,7 @@ int WinUI::CalculateLevelStar() const {
 }
 
 int WinUI::CalculateStarAwardNum(int starNum) const {
-    const std::vector<int> awards = engine::SplitInts(level->goldAward, ';');
+    const std::vector<int> awards = level->Numbers(UDataLevel::goldAward_金币奖励, level->goldAward, ';');
     int gold = 0;
     // The first entry is for passing at all, and each star adds the next.
     for (int i = 0; i <= starNum && i < std::ssize(awards); ++i) gold += awards[i];

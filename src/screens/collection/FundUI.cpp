@@ -58,28 +58,28 @@ void FundUI::OnFirstFrame() {
     rootH = sr->node->Size().y;
 
     const UDataChapter* chapter = DataManagerLevel::GetChapter(chapterId);
-    MakeItems(chapter ? chapter->starAward : "");
+    MakeItems(chapter ? chapter->Pairs(UDataChapter::starAward_星级奖励, chapter->starAward)
+                      : std::vector<std::pair<int, int>>());
     RefreshItem();
     ScrollToFirstUnclaimed();
 }
 
-void FundUI::MakeItems(const std::string& starAward) {
+void FundUI::MakeItems(const std::vector<std::pair<int, int>>& starAward) {
     const Ref<Node> content = sr->node->At("ItemParent");
     const Ref<Node> first = content->Child(0);
     itemH = first->Size().y;
 
-    for (const std::string& text : engine::SplitNonEmpty(starAward, ';')) {
+    for (const auto& [stars, diamonds] : starAward) {
         const int ind = static_cast<int>(items.size());
-        const std::vector<std::string> numbers = engine::Split(text, '_');
         const Ref<Node> row = ind == 0 ? first : first->Clone(content);
         row->SetName("Item" + std::to_string(ind));
         row->SetLocalScale(1.0f);
         row->SetAnchoredPosition({0.0f, -itemH * static_cast<float>(ind)});
-        row->At<Text>("Star/Text")->SetText("x" + numbers.at(0));
-        row->At<Text>("Award/Text")->SetText("x" + numbers.at(1));
+        row->At<Text>("Star/Text")->SetText("x" + engine::ToText(stars));
+        row->At<Text>("Award/Text")->SetText("x" + engine::ToText(diamonds));
         row->At<engine::Button>("ADBtn")->onClick.Add(this, [this, ind] { OnItemClick(ind); });
         items.push_back({ind, row->At<engine::Image>("ADBtn"), row->At<Text>("ADBtn/Text"), row->At("BgUnrecieve"),
-                         engine::ToInt(numbers[0]), engine::ToInt(numbers[1])});
+                         stars, diamonds});
     }
     first->SetActive(!items.empty());
     content->SetSize({content->Size().x, itemH * static_cast<float>(items.size())});

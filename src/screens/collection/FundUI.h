@@ -43,7 +43,7 @@ public:
 private:
     void _OnEnable() override;
 
-    void MakeItems(const std::string& starAward);
+    void MakeItems(const std::vector<std::pair<int, int>>& starAward);
     void RefreshItem();
     void ScrollToFirstUnclaimed();
     bool IsActivated() const { return titleActivationNum >= activationCount; }

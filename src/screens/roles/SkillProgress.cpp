@@ -17,7 +17,7 @@ bool SkillProgress::IsMastered() const {
 }
 
 int SkillProgress::Need() const {
-    return engine::ToInt(engine::Split(skill.levelExp, ';').at(level - 1));
+    return skill.Numbers(UDataSkill::levelExp_升级经验, skill.levelExp, ';', level).at(level - 1);
 }
 
 int SkillProgress::SettlePool() {

@@ -14,16 +14,6 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-/// The loader nests its failures: the row, the column, and what was wrong with the cell.
-std::string Explain(const std::exception& failure) {
-    try {
-        std::rethrow_if_nested(failure);
-    } catch (const std::exception& cause) {
-        return Format("{0}: {1}", failure.what(), Explain(cause));
-    }
-    return failure.what();
-}
-
 void CheckCells(Report& report, const std::string& table, const Json& row) {
     const std::string where = RowPlace(table, row["id"].AsInt());
     const auto record = UDataBase::FindClass(table)();
@@ -42,7 +32,7 @@ bool LoadTables(Report& report) {
         try {
             UDataManager::ParseConfig(table, engine::Resources::ReadText("CFG/" + table, "json").value_or(""));
         } catch (const std::exception& failure) {
-            report.Add(TableFile(table), "the table does not load: " + Explain(failure));
+            report.Add(UDataManager::LoadFailure(table, failure));
             loaded = false;
         }
     }

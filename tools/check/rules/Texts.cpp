@@ -167,7 +167,7 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
         report.Expect(writesNone, file, "is missing, so the table's texts show in English");
         return;
     }
-    if (!report.Expect(texts.IsArray(), file, "is not an array of rows like the table's")) return;
+    if (const auto failure = UDataManager::TextsFailure(table, code)) return report.Add(*failure);
 
     std::map<int, const Json*> textsOfRow;
     for (const Json& own : texts.Items()) {

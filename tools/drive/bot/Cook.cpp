@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/queries/DataManagerFood.h"
 #include "data/records/UDataFood.h"
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataStuff.h"
+#include "drive/Session.h"
 #include "engine/base/Strings.h"
 #include "level/GameLevelMgr.h"
 #include "level/GameUI.h"
@@ -22,7 +24,9 @@ namespace {
 constexpr float RescueSeconds = 4.0f;
 
 const std::vector<int>& ChainOf(int dish) {
-    return DataManagerFood::GetFood(dish)->stuff;
+    const UDataFood* food = DataManagerFood::GetFood(dish);
+    if (!food) throw Failure(engine::Format("the bot cannot cook the dish {0}, which UDataFood does not have", dish));
+    return food->stuff;
 }
 
 std::vector<int> ChainIn(const StuffBindVO& base, int slot) {
@@ -59,6 +63,15 @@ bool TakesFood(const NPCVO& seat) {
 }  // namespace
 
 Cook::Cook(const GameUI& level) : level(level) {
+    // The kitchen leaves out a station whose product goes nowhere, so the bot would wait for it for ever.
+    for (const UDataStuff* station : DataManagerFood::GetStuffDataListByChapter(level.levelMgr->UData()->chapter)) {
+        if (station->nextStuff > UDataStuff::MIN_ID && !DataManagerFood::GetStuff(station->nextStuff)) {
+            throw Failure(
+                engine::Format("the bot cannot follow station {0} to its nextStuff {1}, which UDataStuff "
+                               "does not have",
+                               station->id, station->nextStuff));
+        }
+    }
     CollectOrders();
     CollectSpares();
     AssignSlots();
@@ -83,7 +96,7 @@ void Cook::CollectOrders() {
         for (const auto& place : seat->foodGroup->GetNPCFoodList()) {
             if (place->GetFoodId() == 0) continue;
             const Chain& chain = ChainOf(place->GetFoodId());
-            plans.push_back({chain, level.stuffMgr->FindStuff(chain.front()), true});
+            plans.push_back({chain, &Station(chain.front()), true});
         }
     }
 }
@@ -117,6 +130,12 @@ void Cook::AssignSlots() {
         if (plan.ordered) assign(plan, true);
     }
     for (Plan& plan : plans) assign(plan, false);
+}
+
+StuffBindVO& Cook::Station(int id) const {
+    StuffBindVO* station = level.stuffMgr->FindStuff(id);
+    if (!station) throw Failure(engine::Format("a dish of the level needs station {0}, which the kitchen lacks", id));
+    return *station;
 }
 
 const Cook::Plan* Cook::PlanIn(const StuffBindVO& base, int slot) const {
@@ -165,7 +184,7 @@ Cook::Tap Cook::Assemble(bool ordered) const {
 
 Cook::Tap Cook::Continue(const Plan& plan) const {
     if (plan.done == 0) return Feed(*plan.base);
-    const StuffBindVO& source = *level.stuffMgr->FindStuff(plan.chain[plan.done]);
+    const StuffBindVO& source = Station(plan.chain[plan.done]);
     const int landing = Landing(*plan.base, source.stuffId);
     if (landing < 0 || AwaitsDelivery(*plan.base)) return nullptr;
     // An earlier slot would take the ingredient. That may cost a spare, but must not spoil another order.

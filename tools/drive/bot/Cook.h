@@ -10,7 +10,7 @@ class StuffBindVO;
 namespace drive {
 
 /// Looks at the running level once and works out the most useful tap. It knows no kitchen in particular: everything
-/// follows from the dishes' chains of stations.
+/// follows from the dishes' chains of stations. A dish or a station that leads nowhere fails with `Failure`.
 class Cook {
 public:
     struct Move {
@@ -40,6 +40,8 @@ private:
     void CollectSpares();
     void AssignSlots();
     const Plan* PlanIn(const StuffBindVO& base, int slot) const;
+    /// The level's station of that id. Throws `Failure` when the kitchen has none.
+    StuffBindVO& Station(int id) const;
 
     Tap ClearBurnt() const;
     Tap Rescue() const;

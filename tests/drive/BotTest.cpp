@@ -1,0 +1,45 @@
+// The bots on kitchens that lead nowhere: they fail the script with words, where they once followed a null.
+
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "support/GameTest.h"
+
+namespace {
+
+struct BrokenKitchen {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* words;
+};
+
+class BotTest : public GameTest, public testing::WithParamInterface<BrokenKitchen> {};
+
+TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
+    const BrokenKitchen& broken = GetParam();
+    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + std::string(broken.file));
+    ASSERT_TRUE(engine::Contains(bundled, broken.from));
+    WriteContent(broken.file, engine::Replace(bundled, broken.from, broken.to));
+    std::string failure;
+    try {
+        Drive("include common/level.drive\nplay");
+    } catch (const drive::Failure& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, testing::HasSubstr(broken.words));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bot, BotTest,
+    testing::Values(BrokenKitchen{"UnknownDish", "CFG/UDataLevel.json", R"("foodLib": "9002,9008")",
+                                  R"("foodLib": "9002,9008,9777")",
+                                  "the bot cannot cook the dish 9777, which UDataFood does not have"},
+                    BrokenKitchen{
+                        "UnknownNextStuff", "CFG/UDataStuff.json",
+                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
+                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)",
+                        "the bot cannot follow station 10003 to its nextStuff 10777"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
