@@ -1,7 +1,6 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "data/queries/DataManagerCollect.h"
 #include "data/queries/DataManagerFood.h"
@@ -10,7 +9,9 @@
 #include "data/queries/DataManagerNPC.h"
 #include "data/queries/DataManagerRole.h"
 #include "data/queries/DataManagerShop.h"
+#include "data/records/UDataSkill.h"
 #include "data/records/UDataStuff.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Event.h"
 #include "framework/UDataManager.h"
@@ -62,10 +63,13 @@ void DataManager::sendListener(RecordId id) {
 
 int DataManager::getLevel(RecordId id, int level) {
     const int saved = UPlayerUtils::GetInt(Key(KEY_LEVEL, id), level);
-    // A station's level past its table, from a damaged save or a table that an update shortened, is its top level,
-    // and one below 0 is none: its card, its price, the kitchen and the advice then all agree.
+    // A level past its table, from a damaged save or a table that an update shortened, is the top level, and one
+    // below the first is the first (a station's 0 is locked): what shows it, pays for it and uses it then agree.
     if (const auto* station = UDataManager::GetValueById<UDataStuff>(id.value)) {
         return std::clamp(saved, 0, std::max(0, station->levelMax));
+    }
+    if (const auto* skill = UDataManager::GetValueById<UDataSkill>(id.value)) {
+        return std::clamp(saved, 1, std::max(1, skill->maxLevel));
     }
     return saved;
 }
@@ -76,7 +80,7 @@ void DataManager::setLevel(RecordId id, int level) {
 }
 
 void DataManager::addLevel(RecordId id, int level) {
-    setLevel(id, getLevel(id) + level);
+    setLevel(id, engine::ClampToInt(int64_t{getLevel(id)} + level));
 }
 
 int DataManager::getCount(RecordId id) {
@@ -89,8 +93,7 @@ void DataManager::setCount(RecordId id, int count) {
 }
 
 void DataManager::addCount(RecordId id, int count) {
-    const int64_t sum = int64_t{getCount(id)} + count;
-    setCount(id, static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+    setCount(id, engine::ClampToInt(int64_t{getCount(id)} + count));
 }
 
 bool DataManager::useCount(RecordId id, int count) {

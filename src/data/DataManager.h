@@ -25,7 +25,8 @@ enum class BuyPageId {
 };
 
 /// The front door of the game data. It builds the query managers, keeps the item store (a saved count and a saved
-/// level for any record id, with neither cap nor floor but for a station's level), and runs the screens' purchases.
+/// level for any record id, with neither cap nor floor but for a station's or a skill's level), and runs the screens'
+/// purchases.
 class DataManager {
 public:
     static constexpr const char* KEY_LEVEL = "DataManagerL";
@@ -40,7 +41,8 @@ public:
     static void removeListener(engine::Owner owner);
     static void sendListener(RecordId id);
 
-    /// The saved level, or `level` when none is saved. A station's reads from 0 to its `levelMax`, whatever was saved.
+    /// The saved level, or `level` when none is saved. Whatever was saved, a station's reads from 0 to its `levelMax`
+    /// and a skill's from 1 to its `maxLevel`.
     static int getLevel(RecordId id, int level = 1);
     static void setLevel(RecordId id, int level);
     static void addLevel(RecordId id, int level);

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/pay/UPay.h"
+#include "engine/core/Math.h"
 #include "engine/host/Platform.h"
 #include "framework/UPlayerUtils.h"
 #include "platform/USDKUtils.h"
@@ -26,7 +27,7 @@ bool DataManager::isQJ() {
 
 int DataManager::getPayParam(RecordId data, UDealPayReason reason, int buyCount) {
     if (reason == UDealPayReason::购买) return buyCount;
-    if (reason == UDealPayReason::升级) return getLevel(data) + 1;
+    if (reason == UDealPayReason::升级) return engine::ClampToInt(int64_t{getLevel(data)} + 1);
     throw std::invalid_argument("only a purchase or an upgrade has a price look-up of its own");
 }
 

@@ -1,6 +1,10 @@
+#include <functional>
+#include <limits>
+
 #include "data/DataTest.h"
 #include "data/progress/CopyrightDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
+#include "data/queries/DataManagerCollect.h"
 #include "screens/chapters/ChapterDataManager.h"
 
 namespace {
@@ -76,6 +80,56 @@ TEST_F(ProgressTest, TheHighestChapterReadsWithinThePlayableOnes) {
     for (const auto& [saved, read] : {std::pair{"99", 2}, {"3", 2}, {"2", 2}, {"0", 1}, {"-5", 1}, {"x", 1}}) {
         Drive(std::string("save ChapterNum ") + saved);
         EXPECT_EQ(Player::GetChapterNum(), read) << saved;
+    }
+}
+
+TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItOverflows) {
+    constexpr int kActivity = DataManagerLevel::CHAPTER_ACTIVITY;
+    constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+    const int levels = DataManagerLevel::GetLevelCount(kActivity), pictures = DataManagerCollect::GetCount();
+    ASSERT_EQ(std::pair(levels, pictures), std::pair(3, 3));
+    const auto activity = [] { return Player::GetLevelActivityLevel(kActivity); };
+    const auto picture = [] { return DataManagerCollect::GetDataInd(Player::GetCollectData()); };
+    const auto cell = [] { return DataManagerCollect::GetDataNum(Player::GetCollectData(), 2); };
+    // A level that no table bounds, such as the coins', still prices and rises without passing the ends of an int.
+    const auto price = [] { return DataManager::getPayParam(CurrentType::Coin, UDealPayReason::升级, 1); };
+    const auto raised = [] {
+        DataManager::addLevel(CurrentType::Coin, 1);
+        return DataManager::getLevel(CurrentType::Coin);
+    };
+    const auto lowered = [] {
+        DataManager::addLevel(CurrentType::Coin, -1);
+        return DataManager::getLevel(CurrentType::Coin);
+    };
+    // So does a saved count that a screen adds to.
+    const auto watched = [] {
+        PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::LevelUpWatchTimes, 1);
+        return PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes);
+    };
+    struct Case {
+        const char* key;
+        const char* saved;
+        std::function<int()> read;
+        int expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"LevelActivityLevel901", "2", activity, 2},
+                                                     {"LevelActivityLevel901", "4", activity, 3},
+                                                     {"LevelActivityLevel901", "2147483647", activity, 3},
+                                                     {"LevelActivityLevel901", "-5", activity, 0},
+                                                     {"KeyCollectData", "33554432", picture, 2},
+                                                     {"KeyCollectData", "83886080", picture, 3},
+                                                     {"KeyCollectData", "2147483647", picture, 3},
+                                                     {"KeyCollectData", "2147483647", cell, 1},
+                                                     {"KeyCollectData", "-5", picture, 0},
+                                                     {"KeyCollectData", "-5", cell, 0},
+                                                     {"DataManagerL2", "2147483647", price, kTop},
+                                                     {"DataManagerL2", "2147483647", raised, kTop},
+                                                     {"DataManagerL2", "-2147483648", lowered, kBottom},
+                                                     {"DataManagerL2", "-2147483648", price, kBottom + 1},
+                                                     {"LevelUpWatchTimes", "2147483647", watched, kTop}}) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);
+        Drive(std::string("save ") + c.key + " " + c.saved);
+        EXPECT_EQ(c.read(), c.expected);
     }
 }
 

@@ -1,4 +1,5 @@
-// The bots on kitchens that lead nowhere: they fail the script with words, where they once followed a null.
+// The bots on kitchens that lead nowhere or cannot be raised: they fail the script with words, where they once
+// followed a null.
 
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -12,6 +13,7 @@ struct BrokenKitchen {
     const char* from;
     const char* to;
     const char* words;
+    const char* script = "include common/level.drive\nplay";
 };
 
 class BotTest : public GameTest, public testing::WithParamInterface<BrokenKitchen> {};
@@ -23,7 +25,7 @@ TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
     WriteContent(broken.file, engine::Replace(bundled, broken.from, broken.to));
     std::string failure;
     try {
-        Drive("include common/level.drive\nplay");
+        Drive(broken.script);
     } catch (const drive::Failure& error) {
         failure = error.what();
     }
@@ -32,14 +34,19 @@ TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bot, BotTest,
-    testing::Values(BrokenKitchen{"UnknownDish", "CFG/UDataLevel.json", R"("foodLib": "9002,9008")",
-                                  R"("foodLib": "9002,9008,9777")",
-                                  "the bot cannot cook the dish 9777, which UDataFood does not have"},
-                    BrokenKitchen{
-                        "UnknownNextStuff", "CFG/UDataStuff.json",
-                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
-                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)",
-                        "the bot cannot follow station 10003 to its nextStuff 10777"}),
+    testing::Values(
+        BrokenKitchen{"UnknownDish", "CFG/UDataLevel.json", R"("foodLib": "9002,9008")",
+                      R"("foodLib": "9002,9008,9777")",
+                      "the bot cannot cook the dish 9777, which UDataFood does not have"},
+        BrokenKitchen{"UnknownNextStuff", "CFG/UDataStuff.json",
+                      R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
+                      R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)",
+                      "the bot cannot follow station 10003 to its nextStuff 10777"},
+        // The prices of the buns go to an id that nothing has: a level missing from them would take the
+        // next level's price.
+        BrokenKitchen{"UnpricedUpgrade", "CFG/UDatapayConfig.json", R"("itemId": 10001,)", R"("itemId": 10991,)",
+                      "the bot cannot raise station 10001 to level 2, for which UDatapayConfig has no price",
+                      "include common/no-guidance.drive\ncampaign 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,15 +5,37 @@
 #include "screens/EconomyTest.h"
 #include "screens/awards/AwardDisPlayUI.h"
 #include "screens/awards/AwardUI.h"
+#include "screens/awards/DatedCount.h"
 #include "screens/awards/NoviceGiftUI.h"
 #include "screens/awards/PackagePushManage.h"
 #include "screens/awards/PushIDUI.h"
 #include "screens/awards/SevenDayAwardUI.h"
 #include "screens/awards/SuperMirtUI.h"
+#include "uikit/LocalizationManager.h"
 
 namespace {
 
 using AwardsTest = EconomyTest;
+
+TEST_F(AwardsTest, AStarterPackSavedWithMoreDailyGiftsThanItGivesHasOnlyItsOwn) {
+    const int days = DataManagerConfig::GetInt("NoviceGiftDay");
+    ASSERT_EQ(days, 5);
+    DataManager::setCount(ItemID::GIFT_NOVICE, 1);
+    struct Case {
+        int daysAgo, saved, left;
+    };
+    // Claimed today, the count is told as negative: nothing is due until tomorrow.
+    for (const Case& c : {Case{1, 99, 5}, {0, 99, -5}, {1, 3, 3}, {0, 3, -3}}) {
+        SCOPED_TRACE(testing::Message() << c.saved << " left " << c.daysAgo << " days ago");
+        const engine::DateTime date = engine::Clock::Today().AddDays(-c.daysAgo);
+        PlayerDataManager::SetNoviceGift(DatedCount{date, c.saved}.ToString(2));
+        EXPECT_EQ(NoviceGiftUI::GetAwardDay(), c.left);
+        NoviceGiftUI::Show(true);
+        EXPECT_EQ(TextAt("NoviceGiftUI/DaysLeft"),
+                  LocalizationManager::GetLocalizationText("NoviceGiftDayTip", std::abs(c.left)));
+        Drive("back\ngone NoviceGiftUI");
+    }
+}
 
 TEST_F(AwardsTest, AnAwardIsGrantedOnOpeningAndConfirmedOnceByButtonOrBackKey) {
     int confirmed = 0;

@@ -1,4 +1,8 @@
+#include <limits>
+#include <tuple>
+
 #include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
@@ -61,6 +65,52 @@ TEST_F(RolesTest, ACarriedCookThatIsNotInTheTableGivesWayToTheFirst) {
         RoleUI::ShowUI();
         Drive("wait 0.5\nexpect RoleUI/Name/Title Ollie\nabsent RoleUI/BuyBtn\nback\ngone RoleUI\nuntil MenuUI");
     }
+}
+
+TEST_F(RolesTest, ASavedSkillLevelOutsideItsTableShowsAndCountsAsTheNearest) {
+    const UDataSkill& skill = *DataManagerRole::FindSkillDataById(2000);
+    ASSERT_EQ(std::pair(skill.maxLevel, skill.initTime), std::pair(4, 1));
+    for (const auto& [saved, level] : {std::pair{"9", 4}, {"2147483647", 4}, {"-5", 1}, {"-2147483648", 1}, {"3", 3}}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save DataManagerL2000 ") + saved);
+        RoleUI::ShowUI();
+        Drive("wait 0.5");
+        EXPECT_EQ(TextAt("RoleUI/Skill/Level"), "Lv. " + std::to_string(level));
+        EXPECT_EQ(TextAt("RoleUI/Skill/Uses"), "Uses a day: " + std::to_string(level + 1));
+        EXPECT_EQ(IsShown("RoleUI/Skill/Mastered"), level == 4);
+        EXPECT_EQ(PlayerDataManager::GetSkillUsesLeft(skill), level + 1);
+        EXPECT_EQ(DataManager::getPayParam(skill, UDealPayReason::升级, 1), level + 1);
+        Drive("back\ngone RoleUI");
+    }
+    // Experience saved at the ends of an int settles without passing them, and below none is none.
+    for (const auto& [saved, level, leftover] :
+         {std::tuple{std::numeric_limits<int>::max(), 4, std::numeric_limits<int>::max() - 600},
+          {std::numeric_limits<int>::min(), 1, 60}}) {
+        DataManager::setLevel(skill, 1);
+        PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id, saved);
+        DataManager::setCount(CurrentType::EXP, 60);
+        SkillProgress(skill).SettlePool();
+        EXPECT_EQ(std::pair(SkillProgress(skill).Level(), SkillProgress(skill).Leftover()), std::pair(level, leftover));
+    }
+    Drive("save DataManagerL2000 3");
+    // Uses of today, saved as fewer than none, give no more than the day's.
+    for (const int used : {-5, std::numeric_limits<int>::min(), 2, std::numeric_limits<int>::max()}) {
+        PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id, used);
+        EXPECT_EQ(PlayerDataManager::GetSkillUsesLeft(skill), std::max(0, 4 - std::max(0, used))) << used;
+    }
+}
+
+TEST_F(RolesTest, AVideoOnTheHighestSavedCountOfVideosHiresTheCook) {
+    Drive("save RoleWatchTimes 2147483647");
+    RoleUI::ShowUI();
+    Drive(R"(wait 0.5
+             tap RoleUI/LeftBtn
+             tap RoleUI/LeftBtn
+             tap RoleUI/VideoHireBtn
+             include common/watch-video.drive
+             tap RoleDisPlayUI/ConfirmBtn
+             item 1002 1
+             saved RoleWatchTimes 0)");
 }
 
 TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {

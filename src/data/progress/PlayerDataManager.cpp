@@ -14,6 +14,7 @@
 #include "data/records/UDataSkill.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Time.h"
 #include "framework/UPlayerUtils.h"
@@ -187,7 +188,9 @@ bool PlayerDataManager::CheckChapterOpenAward(int chapterId) {
 }
 
 int PlayerDataManager::GetLevelActivityLevel(int chapter) {
-    return UPlayerUtils::GetInt(Key(key::LevelActivityLevel, chapter));
+    // An index: from the first level to one past the last, which is where a won last level leaves it.
+    const int saved = UPlayerUtils::GetInt(Key(key::LevelActivityLevel, chapter));
+    return std::clamp(saved, 0, DataManagerLevel::GetLevelCount(chapter));
 }
 
 void PlayerDataManager::SetLevelActivityLevel(int chapter, int ind) {
@@ -250,7 +253,8 @@ std::string PlayerDataManager::GetEndlessCHallengeTime() {
 }
 
 int PlayerDataManager::GetEndlessChallengeTime(int levelID) {
-    return LevelList(key::endLessChanllgeCnt).Sum(levelID);
+    // Fewer than none, from a damaged save, are none: the day never gives more free attempts than its own.
+    return std::max(0, LevelList(key::endLessChanllgeCnt).Sum(levelID));
 }
 
 void PlayerDataManager::ClearChanllgeTime() {
@@ -312,12 +316,15 @@ void PlayerDataManager::SetLinUpHero(int heroid) {
 }
 
 int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
-    const int used = PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id);
-    return std::max(0, DataManager::getLevel(skill) + skill.initTime - used);
+    // Uses below none, from a damaged save, are none: they give no more than the day's.
+    const int used =
+        std::max(0, PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id));
+    return std::max(0, engine::ClampToInt(int64_t{DataManager::getLevel(skill)} + skill.initTime - used));
 }
 
 int PlayerDataManager::GetCollectData() {
-    return UPlayerUtils::GetInt(key::KeyCollectData);
+    // No album has the pictures to set the top bit, so a value below 0 is damage and reads as an album not begun.
+    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectData));
 }
 
 void PlayerDataManager::SetCollectData(int val) {

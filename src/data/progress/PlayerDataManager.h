@@ -53,7 +53,8 @@ public:
     static std::string GetChapterOpenAward();
     static void SetChapterOpenAward(int chapterId);
     static bool CheckChapterOpenAward(int chapterId);
-    /// The activity levels won in order.
+    /// The activity levels won in order: the index of the furthest level reached, 0 to the chapter's count of levels,
+    /// whatever was saved.
     static int GetLevelActivityLevel(int chapter);
     static void SetLevelActivityLevel(int chapter, int ind);
 

@@ -2,6 +2,7 @@
 
 #include "data/progress/ListText.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "framework/UPlayerUtils.h"
 #include "toolkit/KelvoLog.h"
 
@@ -30,7 +31,7 @@ void PlayerPrefManager::SavePlayerprefIntVal(std::string_view key, int val) {
 }
 
 void PlayerPrefManager::AddIntPlayerprefVal(std::string_view key, int val) {
-    UPlayerUtils::Save(key, UPlayerUtils::GetInt(key) + val);
+    UPlayerUtils::Save(key, engine::ClampToInt(int64_t{UPlayerUtils::GetInt(key)} + val));
 }
 
 bool PlayerPrefManager::CheckPlayerprefVal(std::string_view key) const {

@@ -1,5 +1,6 @@
 #include "data/queries/DataManagerCollect.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "data/progress/PlayerDataManager.h"
@@ -67,7 +68,8 @@ const UDataCollect* DataManagerCollect::GetForChapter(int chapterId, int ind) {
 }
 
 int DataManagerCollect::GetDataInd(int dataVal) {
-    return dataVal >> kIndexShift;
+    // From the first picture to one past the last, where a complete album stands, whatever a damaged save holds.
+    return std::clamp(dataVal >> kIndexShift, 0, GetCount());
 }
 
 int DataManagerCollect::SetDataInd(int dataVal, int ind) {
@@ -75,7 +77,8 @@ int DataManagerCollect::SetDataInd(int dataVal, int ind) {
 }
 
 int DataManagerCollect::GetDataNum(int dataVal, int ind) {
-    return static_cast<int>((static_cast<unsigned>(dataVal) >> CellShift(ind)) & kCellMask);
+    // A cell holds at most its cards, whatever a damaged save holds.
+    return std::min(static_cast<int>((static_cast<unsigned>(dataVal) >> CellShift(ind)) & kCellMask), IMAGE_NUM);
 }
 
 int DataManagerCollect::SetDataNum(int dataVal, int ind, int num) {

@@ -22,8 +22,10 @@ public:
     /// Null when the chapter has no such picture.
     static const UDataCollect* GetForChapter(int chapterId, int ind);
 
+    /// The picture in progress: 0 to `GetCount()`, which stands for a complete album.
     static int GetDataInd(int dataVal);
     static int SetDataInd(int dataVal, int ind);
+    /// The cards in a cell: 0 to `IMAGE_NUM`.
     static int GetDataNum(int dataVal, int ind);
     static int SetDataNum(int dataVal, int ind, int num);
 };

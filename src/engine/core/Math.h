@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +24,12 @@ constexpr float Clamp01(float value) {
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+
+/// A sum or difference worked out in 64 bits, saturated to an int.
+constexpr int ClampToInt(std::int64_t value) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    return static_cast<int>(value < lowest ? lowest : (value > highest ? highest : value));
+}
 
 /// `t` is not clamped.
 template <class T>

@@ -7,6 +7,7 @@
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataSkill.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "platform/USDKUtils.h"
 #include "screens/dialogs/BuyTipsUI.h"
 #include "screens/dialogs/BuyUI.h"
@@ -45,7 +46,7 @@ void CountEntryWithSkill() {
 
 void CountEntryWithoutSkill(int limit) {
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    const int entries = prefs.GetPlayerprefIntVal(PlayerPrefKey::NotUseSkillTime) + 1;
+    const int entries = engine::ClampToInt(int64_t{prefs.GetPlayerprefIntVal(PlayerPrefKey::NotUseSkillTime)} + 1);
     if (entries >= limit) prefs.SavePlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1);
     prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, entries >= limit ? 0 : entries);
 }

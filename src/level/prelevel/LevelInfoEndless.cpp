@@ -6,6 +6,7 @@
 #include "data/GameCommonLogicMgr.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerLevel.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/StoryDataManager.h"
@@ -53,7 +54,7 @@ void LevelInfoEndless::OnItemBuySuccess() {
     const UDataEndLessLevel* endless = DataManagerLevel::GetEndless(curChapterId);
     if (!endless) return KelvoLog::Error("无尽关卡配置错误：" + engine::ToText(levelId));
     specialTxt->SetText(endless->name);
-    const int attempts = DataManager::getCount(CurrentType::challenge) + FreeAttempts();
+    const int attempts = engine::ClampToInt(int64_t{DataManager::getCount(CurrentType::challenge)} + FreeAttempts());
     LocalizationManager::SetTextLocalization(chellengeTimesTxt, "battleTimes", attempts, endless->chanllengeCnt);
 }
 

@@ -9,6 +9,7 @@
 #include "data/queries/DataManagerRole.h"
 #include "data/records/UDataGuide.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -141,10 +142,12 @@ void WinUI::PayAwards(int stars) {
 
 void WinUI::SaveProgress(int stars) {
     if (PlayerDataManager::GetPassLevelStar(*level) <= 0 && level->cardNum > 0) {
-        PlayerDataManager::SetCollectStock(PlayerDataManager::GetCollectStock() + level->cardNum);
+        PlayerDataManager::SetCollectStock(
+            engine::ClampToInt(int64_t{PlayerDataManager::GetCollectStock()} + level->cardNum));
     }
     PlayerDataManager::SetPassLevelStar(*level, stars);
-    PlayerDataManager::SetPassLevelCnt(*level, PlayerDataManager::GetPassLevelCnt(*level) + 1);
+    PlayerDataManager::SetPassLevelCnt(*level,
+                                       engine::ClampToInt(int64_t{PlayerDataManager::GetPassLevelCnt(*level)} + 1));
 
     ChapterDataManager& chapters = ChapterDataManager::Instance();
     if (PlayerDataManager::GetChapterLevel(chapters.GetChapter()) < level->level) {

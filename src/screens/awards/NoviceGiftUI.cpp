@@ -1,5 +1,6 @@
 #include "screens/awards/NoviceGiftUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/DataManager.h"
@@ -49,8 +50,11 @@ bool NoviceGiftUI::Show(bool peek) {
 
 int NoviceGiftUI::GetAwardDay() {
     const std::optional<DatedCount> last = DatedCount::Parse(PlayerDataManager::GetNoviceGift());
-    if (!last) return DataManagerConfig::GetInt("NoviceGiftDay");
-    return last->date == engine::Clock::Today() ? -last->count : last->count;
+    const int days = DataManagerConfig::GetInt("NoviceGiftDay");
+    if (!last) return days;
+    // A damaged save never holds more daily gifts than the pack gives.
+    const int left = std::min(last->count, std::max(0, days));
+    return last->date == engine::Clock::Today() ? -left : left;
 }
 
 void NoviceGiftUI::CheckAward() {

@@ -86,7 +86,9 @@ void FundUI::MakeItems(const std::vector<std::pair<int, int>>& starAward) {
 }
 
 void FundUI::RefreshItem() {
-    titleActivationNum = PlayerDataManager::GetChapterStarAward(chapterId, TITLE_KEY);
+    // Videos watched, read as none to all that opening takes whatever a damaged save holds.
+    titleActivationNum =
+        std::clamp(PlayerDataManager::GetChapterStarAward(chapterId, TITLE_KEY), 0, std::max(0, activationCount));
     LocalizationManager::SetTextLocalization(titleInfoTxt, IsActivated() ? "Activation" : "ActivationVideo",
                                              activationCount - titleActivationNum);
     titleAdBtn->node->SetActive(!IsActivated());

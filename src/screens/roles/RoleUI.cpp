@@ -7,6 +7,7 @@
 #include "data/queries/DataManagerShop.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "framework/language/ULanguageManager.h"
@@ -164,7 +165,7 @@ void RoleUI::OnBuyHeroClick() {
 
 void RoleUI::OnFreeAccessToHero() {
     const auto onWatched = [this] {
-        const int watched = Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes) + 1;
+        const int watched = engine::ClampToInt(int64_t{Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes)} + 1);
         if (watched >= roleData->videoTime) {
             AccountRole();
             Prefs().SavePlayerprefIntVal(PlayerPrefKey::RoleWatchTimes, 0);

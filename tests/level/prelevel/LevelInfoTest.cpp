@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefKey.h"
@@ -120,14 +122,20 @@ TEST_F(LevelInfoTest, DecliningASpentSkillStartsWithoutIt) {
     EXPECT_EQ(Power(), 20 - Cost());
 }
 
-TEST_F(LevelInfoTest, TheThirdEntryWithoutASkillSwitchesCarryingBackOn) {
-    Drive("save RoleIsCarrySkill 0\nsave NotUseSkillTime 2");
+class EntriesWithoutASkill : public LevelInfoTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EntriesWithoutASkill, TheThirdSwitchesCarryingBackOn) {
+    Drive(std::string("save RoleIsCarrySkill 0\nsave NotUseSkillTime ") + GetParam());
     Open();
     Drive(
         "absent LevelInfoUI/Check\ntap LevelInfoUI/StartBtn\nuntil GameUI\nsaved RoleIsCarrySkill 1\nsaved "
         "NotUseSkillTime 0");
     EXPECT_EQ(Carried(), nullptr);
 }
+
+// Two entries before, and the highest count that a save can hold, which is past the third entry too.
+INSTANTIATE_TEST_SUITE_P(LevelInfo, EntriesWithoutASkill, testing::Values("2", "2147483647"),
+                         [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(LevelInfoTest, MissingPricesNeitherCrashNorBlockAnOwnedCook) {
     WriteContent("CFG/UDatapayConfig.json", R"({"items": []})");
@@ -153,6 +161,26 @@ TEST_F(LevelInfoTest, AFreeEndlessAttemptTakesNoTicketAndNoSkill) {
     EXPECT_EQ(Tickets(), 2);
     EXPECT_EQ(PlayerDataManager::GetEndlessChallengeTime(kEndless), free);
     EXPECT_EQ(Carried(), nullptr);
+}
+
+TEST_F(LevelInfoTest, DamagedTicketsAndAttemptsTellNoMoreTriesThanThereAre) {
+    const int free = DataManagerLevel::GetEndless(1)->chanllengeCnt;
+    struct Case {
+        const char* tickets;
+        const char* used;
+        int tries;
+    };
+    // Attempts used below none give the day's free attempts and no more.
+    for (const Case& c : {Case{"2147483647", "", std::numeric_limits<int>::max()},
+                          {"0", "801_-2147483648", free},
+                          {"0", "801_-5;801_1", free},
+                          {"2", "801_2147483647;801_1", 2}}) {
+        SCOPED_TRACE(testing::Message() << c.tickets << " tickets, used " << c.used);
+        Drive(std::string("save DataManagerC4 ") + c.tickets + "\nsave endLessChanllgeCnt \"" + c.used + "\"");
+        Open(kEndless);
+        EXPECT_THAT(TextAt("LevelInfoUI/Tries"), testing::StartsWith("Tries left: " + std::to_string(c.tries) + " "));
+        Drive("back\ngone LevelInfoUI");
+    }
 }
 
 TEST_F(LevelInfoTest, ATicketIsTakenOnlyWhenTheEndlessLevelStarts) {

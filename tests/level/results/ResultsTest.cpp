@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefKey.h"
@@ -43,6 +45,16 @@ TEST_F(Results, AFirstClearPaysMostAndAReplayOnlyForMoreStars) {
     EXPECT_EQ(PlayerDataManager::GetCollectStock(), cards + 6) << "cards come with each level's first star";
     EXPECT_EQ(PlayerDataManager::GetLevelMaxScore(*level), 9);
     EXPECT_EQ(PlayerDataManager::GetChapterLevel(1), 13);
+}
+
+TEST_F(Results, AWinOnTheHighestSavedCountsKeepsThemThere) {
+    UseLevel(12);
+    level->cardNum = 2;
+    Load();
+    Drive("save PassLevelCnt12 2147483647\nsave KeyCollectStock 2147483647");
+    ShowResult(2, true);
+    EXPECT_EQ(PlayerDataManager::GetPassLevelCnt(*level), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerDataManager::GetCollectStock(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Results, AStrayTapOrTheBackKeyWhileTheResultOpensLosesNothing) {

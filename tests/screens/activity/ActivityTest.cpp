@@ -40,8 +40,16 @@ TEST_F(ActivityTest, OnlyTheFrontierMovesTheProgress) {
         int saved, played, afterWin, afterLoss;
     };
     ToTitle();
-    for (const Case& c :
-         {Case{7, 7, 8, 5}, {10, 10, 11, 10}, {0, 0, 1, 0}, {8, 3, 8, 8}, {5, 7, 8, 5}, {20, 19, 20, 20}}) {
+    for (const Case& c : {Case{7, 7, 8, 5},
+                          {10, 10, 11, 10},
+                          {0, 0, 1, 0},
+                          {8, 3, 8, 8},
+                          {5, 7, 8, 5},
+                          {20, 19, 20, 20},
+                          // A damaged save is read within the chapter: past its last level, or before its first.
+                          {2147483647, 19, 20, 20},
+                          {99, 3, 20, 20},
+                          {-5, 0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", played " << c.played);
         PlayerDataManager::SetLevelActivityLevel(Chapter, c.saved);
         const ActivityStanding standing = ActivityStanding::Of(Level(c.played));

@@ -108,6 +108,24 @@ TEST_F(AlbumTest, BarsStayBesideEmptyCells) {
     EXPECT_EQ(std::pair(Shown("ImageBar"), GreyCells()), std::pair(std::string("0123456"), 6));
 }
 
+TEST_F(AlbumTest, ADamagedPlaceInTheAlbumIsReadAsTheNearestPicture) {
+    const int pictures = DataManagerCollect::GetCount();
+    struct Case {
+        const char* saved;
+        int picture, stock;
+    };
+    // Below zero the album has not begun, so six cards complete the first picture; past the last it is full.
+    for (const Case& c : {Case{"-5", 1, 0}, {"-2147483648", 1, 0}, {"2147483647", pictures, 6}}) {
+        SCOPED_TRACE(c.saved);
+        Drive(std::string("save KeyCollectData ") + c.saved + "\nsave KeyCollectStock 6");
+        CollectUI::Show(1);
+        EXPECT_EQ(std::pair(SavedPicture(), PlayerDataManager::GetCollectStock()), std::pair(c.picture, c.stock));
+        EXPECT_EQ(PlayerDataManager::GetCollectTime(0) != "NONE", c.picture == 1);
+        Drive("wait 3\nback\ngone CollectUI");
+        Drive("save KeyCollectTime0 NONE");
+    }
+}
+
 TEST_F(AlbumTest, AFullAlbumKeepsItsStockAndHasEveryPiece) {
     Open(DataManagerCollect::GetCount(), {}, 4);
     Drive("absent CollectUI/RightBtn");

@@ -53,6 +53,17 @@ TEST_F(FundTest, ARowShortOfStarsLeadsToTheNextLevelOrAtTheEndToOneThatLacksASta
     EXPECT_EQ(LevelOfferedForMoreStars(), 5);
 }
 
+TEST_F(FundTest, DamagedVideosWatchedReadAsNoneToAll) {
+    ToMap(10);
+    for (const auto& [saved, left] : {std::pair{"3", 2}, {"-5", 5}, {"-2147483648", 5}, {"2147483647", 0}}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save chapterStarAward1") + std::to_string(FundUI::TITLE_KEY) + " " + saved);
+        Drive("tap MenuUI/FundBtn\nwait 1");
+        EXPECT_EQ(TextAt("FundUI/TitleItem/Info"), left == 0 ? Say("Activation") : Say("ActivationVideo", left));
+        Drive("back\ngone FundUI");
+    }
+}
+
 TEST_F(FundTest, EachChapterIsActivatedByItself) {
     ToTitle(22);
     Activate(1);

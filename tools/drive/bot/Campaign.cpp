@@ -5,6 +5,8 @@
 #include <set>
 
 #include "data/DataManager.h"
+#include "data/pay/UPayItem.h"
+#include "data/pay/UPaymentConfigManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
@@ -120,8 +122,12 @@ private:
         for (const UDataStuff* station : DataManagerFood::GetStuffDataListByChapter(chapter)) {
             const int level = PlayerDataManager::GetStuffLv(*station);
             if (level == 0 || level >= station->levelMax) continue;
-            const int price = DataManager::getPayItem(*station, UDealPayReason::升级, 1)->priceInCoin;
-            if (price < limit) limit = price, cheapest = station;
+            const UPayItem* price = DataManager::getPayItem(*station, UDealPayReason::升级, 1);
+            if (!price) {
+                throw Failure(Format("the bot cannot raise station {0} to level {1}, for which {2} has no price",
+                                     station->id, level + 1, UPaymentConfigManager::CFG_NAME));
+            }
+            if (price->priceInCoin < limit) limit = price->priceInCoin, cheapest = station;
         }
         return cheapest;
     }
