@@ -21,6 +21,7 @@
 #include "screens/awards/SuperMirtUI.h"
 #include "screens/dialogs/BuyTipsUI.h"
 #include "screens/dialogs/BuyUI.h"
+#include "screens/dialogs/UserProPriWindows.h"
 #include "screens/roles/RoleDisPlayUI.h"
 #include "support/GameTest.h"
 #include "uikit/ItemCostUI.h"
@@ -131,6 +132,9 @@ const Dialog kDialogs[] = {
     {"a new cook's welcome",
      Opens([] { RoleDisPlayUI::Show(1001, [] { DataManager::setCount(CurrentType::Coin, 7); }); }), "RoleDisPlayUI",
      "RoleDisPlayUI/ConfirmBtn", "gone RoleDisPlayUI\nitem 2 7"},
+    {"the privacy terms' consent",
+     Opens([] { UserProPriWindows::Show([] { DataManager::setCount(CurrentType::Coin, 7); }); }), "UserProPriWindows",
+     "UserProPriWindows/AgreeBtn", "gone UserProPriWindows\nitem 2 7"},
     {"the exit dialog", Drives("include common/title.drive\nback"), "ExitDialog", "ExitDialog/LeaveBtn", "ended"},
 };
 
