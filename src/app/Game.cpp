@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
@@ -62,7 +63,19 @@ void Game::Start(const GameOptions& options, const std::string& systemLanguage) 
     if (const std::vector<std::string> faults = UContentFaults::Find(); !faults.empty()) {
         throw std::runtime_error(engine::Join(faults, "\n"));
     }
+    // Left to the boot's loading routine, a row that the queries cannot take would end the routine and leave its bar
+    // waiting for ever.
+    if (const std::optional<std::string> failure = IndexTables()) throw std::runtime_error(*failure);
     engine::Scenes::Load(0);
+}
+
+std::optional<std::string> Game::IndexTables() {
+    try {
+        DataManager::Init();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return std::nullopt;
 }
 
 std::string Game::LanguageFor(const std::vector<std::string>& locales) {

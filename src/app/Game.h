@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,13 @@ public:
     static engine::Application::Settings Settings(const GameOptions& options);
 
     /// Loads the boot scene. Throws, with one line fit for the player, when an option does not suit the content, and
-    /// with a line for each file that does not load.
+    /// with a line for each file that does not load, or with the row that the queries' indexes cannot take.
     /// `systemLanguage` is the code that the host reports, whether or not it has a file; `--language` replaces it.
     static void Start(const GameOptions& options, const std::string& systemLanguage = "en");
+
+    /// Builds the queries' indexes from the loaded tables. A row that they cannot take, such as a dish whose station
+    /// the stations table lacks, is returned as the line "file, row N, column: what is wrong".
+    static std::optional<std::string> IndexTables();
 
     /// The first of the locales ("ll" or "ll_CC") that has a language file, else English.
     static std::string LanguageFor(const std::vector<std::string>& locales);

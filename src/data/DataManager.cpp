@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/queries/DataManagerCollect.h"
+#include "data/queries/DataManagerConfig.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerGuide.h"
 #include "data/queries/DataManagerLevel.h"
@@ -46,6 +47,8 @@ void DataManager::Init() {
     DataManagerShop::Init();
     DataManagerGuide::Init();
     DataManagerCollect::Init();
+    // Built on its first read otherwise, in the middle of a screen.
+    DataManagerConfig::Init();
 }
 
 void DataManager::addListener(engine::Owner owner, std::function<void(int id)> callback) {

@@ -65,6 +65,15 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
             engine::Files::Write(folder / file, bundled.substr(0, bundled.size() / 2));
         };
     };
+    // The bundled table with one piece of it replaced: it loads, but does not fit the other tables.
+    const auto edited = [](const std::string& file, const std::string& piece, const std::string& replacement) {
+        return [=](const fs::path& folder) {
+            std::string table = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + file);
+            const size_t at = table.find(piece);
+            ASSERT_NE(at, std::string::npos) << piece;
+            engine::Files::Write(folder / file, table.replace(at, piece.size(), replacement));
+        };
+    };
     const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
         {cutShort("CFG/UDataLevel.json"), "CFG/UDataLevel.json: the table does not load: parse error"},
         {cutShort("CFG/UDataStuff.json"), "CFG/UDataStuff.json: the table does not load: parse error"},
@@ -79,6 +88,15 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
              fs::create_symlink(folder / "gone.txt", folder / "Language/en.txt");
          },
          "Language/en.txt: cannot be read from {0}: it is a link to nothing"},
+        // These loaded, and the boot's bar waited for ever on the indexes that the queries build from them.
+        {edited("CFG/UDataFood.json", R"("stuff": "10002,10003")", R"("stuff": "10002,10099")"),
+         "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10099"},
+        {edited("CFG/UDataStuff.json", R"({"id": 10003,)", R"({"id": 10099,)"),
+         "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10003"},
+        {edited("CFG/UDataActivityLevel.json", R"("activityKey": "itemID")", R"("activityKey": "openLevel")"),
+         R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
+        {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
+         R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
     };
     for (const auto& [plant, expected] : cases) {
         const engine::TemporaryFolder folder;

@@ -1,5 +1,8 @@
 #include "drive/Script.h"
 
+#include <SDL_image.h>
+
+#include "engine/draw/Bitmap.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -102,6 +105,35 @@ TEST_F(ScriptTest, IncludesStartFromTheIncludingFileAndCannotLoop) {
     engine::Files::Write(folder.Path() + "/common/tap.drive", "tap Panel/Ok");
     EXPECT_THAT(ComplaintsOf("include " + folder.Path() + "/a/main.drive").front(), HasSubstr("includes itself"));
     EXPECT_NE(TextAt("Panel/Label"), "new");
+}
+
+using ShotTest = EngineTest;
+
+TEST_F(ShotTest, IsTheWindowsSizeWithTheCanvasLetterboxedInIt) {
+    const struct {
+        const char* size;
+        int width, height;
+        /// Points of the picture in the letterbox's bars, and then in the canvas.
+        std::vector<std::pair<int, int>> bars, canvas;
+    } cases[] = {
+        {"1280x720", 1280, 720, {}, {{2, 2}, {1277, 717}}},
+        {"800x450", 800, 450, {}, {{2, 2}, {797, 447}}},
+        {"720x1280", 720, 1280, {{360, 2}, {360, 435}, {360, 845}, {360, 1277}}, {{2, 441}, {717, 838}, {360, 640}}},
+        {"1000x400", 1000, 400, {{2, 200}, {141, 200}, {859, 200}, {997, 200}}, {{147, 2}, {853, 397}}},
+    };
+    const engine::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/shot.png";
+    for (const auto& [size, width, height, bars, canvas] : cases) {
+        SCOPED_TRACE(size);
+        Drive(std::string("options --size ") + size + "\nrestart");
+        Build(R"({"name": "UIScene", "anchor": "stretch", "Image": {"color": "#ffffff"}})");
+        Drive("shot " + file);
+        const engine::Bitmap shot = engine::Bitmap::Take(IMG_Load(file.c_str()));
+        ASSERT_EQ(shot.width, width);
+        ASSERT_EQ(shot.height, height);
+        for (const auto& [x, y] : bars) EXPECT_EQ(shot.At(x, y).r, 0) << "a bar at " << x << ", " << y;
+        for (const auto& [x, y] : canvas) EXPECT_EQ(shot.At(x, y).r, 255) << "the canvas at " << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace engine;
 namespace drive {
 namespace {
 
-/// Scripts count in screenshot pixels, from the top left.
+/// Scripts count in pixels of the 1280 x 720 canvas, from the top left, whatever the window's size.
 Vec2 PointAt(const Arguments& arguments, size_t index) {
     return {ToFloat(arguments[index]), CanvasHeight - ToFloat(arguments[index + 1])};
 }
@@ -64,7 +64,7 @@ const Command commands[] = {
 
     {"tap PATH", "click the object's centre; fails when for 7 s something else would take the click",
      [](Session& game, const Arguments& arguments) { game.Tap(arguments[0]); }},
-    {"click X Y", "click a pixel of the screenshot",
+    {"click X Y", "click a pixel of the canvas, from its top left",
      [](Session& game, const Arguments& arguments) { game.Click(PointAt(arguments, 0)); }},
     {"drag X Y X Y", "drag from one pixel to another",
      [](Session& game, const Arguments& arguments) { game.Drag(PointAt(arguments, 0), PointAt(arguments, 2)); }},
@@ -92,7 +92,7 @@ const Command commands[] = {
      [](Session& game, const Arguments& arguments) { game.Print(game.TextAt(arguments[0])); }},
     {"expect PATH TEXT", "check a label",
      [](Session& game, const Arguments& arguments) { PrintOrCheck(game, game.TextAt(arguments[0]), arguments, 1); }},
-    {"shot FILE", "write a PNG of the frame",
+    {"shot FILE", "write a PNG of the frame, at the window's size",
      [](Session& game, const Arguments& arguments) { game.Shot(arguments[0]); }},
 };
 // clang-format on

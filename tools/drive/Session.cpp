@@ -106,6 +106,7 @@ void Session::Start() {
     settings.facts.runtime = options.runtime;
     settings.facts.language = options.locale;
     settings.facts.online = options.online;
+    Host().SetWindowSize(options.game.width, options.game.height);
     application = std::make_unique<Application>(Host(), settings);
     Log::AddListener(
         [this](const std::string& text, const std::string& trace, LogKind kind) { Record(text, trace, kind); });

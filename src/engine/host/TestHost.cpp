@@ -39,8 +39,13 @@ void TestHost::SetTime(DateTime time) {
     framesSinceClockStart = 0;
 }
 
+void TestHost::SetWindowSize(int width, int height) {
+    windowWidth = width;
+    windowHeight = height;
+}
+
 Renderer& TestHost::Screen() {
-    if (!renderer) renderer = Renderer::OffScreen();
+    if (!renderer) renderer = Renderer::OffScreen(windowWidth, windowHeight);
     return *renderer;
 }
 

@@ -36,6 +36,9 @@ public:
     DateTime Time() const;
     /// Sets the wall clock; frame time and timers do not notice.
     void SetTime(DateTime time);
+    /// The size of the window that the host stands for, which `Screen` draws at. It takes effect at the next
+    /// connection, since the screen is made anew for each.
+    void SetWindowSize(int width, int height);
     /// Made on first use, since most runs draw nothing.
     Renderer& Screen();
 
@@ -47,6 +50,8 @@ private:
     DateTime clockStart;
     int64_t framesSinceClockStart = 0;
     bool focused = true;
+    int windowWidth = 1280;
+    int windowHeight = 720;
     std::unique_ptr<Renderer> renderer;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DataManager.h"
 #include "data/UDataSupport.h"
 #include "data/progress/CopyrightDataManager.h"
 #include "data/progress/PlayerDataManager.h"
@@ -127,7 +126,6 @@ engine::Routine LoadingGameUI::loadScene() {
     async = engine::Scenes::LoadInBackground(LoadingUI::MenuScene);
     while (uptime <= 0.5f || !async->IsDone()) co_await engine::NextFrame();
     co_await engine::NextFrame();
-    DataManager::Init();
     co_await engine::Seconds(0.3f);
     OnGameLoaded();
     // The title opens the map, and the map the album: their pictures are made with the frame that ends this bar and

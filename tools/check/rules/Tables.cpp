@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/Game.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
 #include "data/pay/UPaymentConfigManager.h"
@@ -39,6 +40,10 @@ bool LoadTables(Report& report) {
     // Prices and award texts are read by the game's own code, which needs these.
     UPaymentConfigManager::Initialize();
     DataManagerShop::Init();
+    // A row that the queries' indexes cannot take keeps the game from starting, in these words.
+    if (loaded) {
+        if (const std::optional<std::string> failure = Game::IndexTables()) report.Add(*failure);
+    }
     return loaded;
 }
 
