@@ -1,10 +1,12 @@
 #include "guidance/GuideLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Text.h"
 #include "toolkit/KelvoMonoUtil.h"
 
 std::optional<engine::Vec3> GuideLayout::GetStringArrPos(const std::string& pos) {
@@ -14,9 +16,8 @@ std::optional<engine::Vec3> GuideLayout::GetStringArrPos(const std::string& pos)
     return engine::Vec3(axis(0), axis(1), axis(2));
 }
 
-namespace {
-
-engine::Rect Around(const std::vector<engine::Rect>& rects) {
+engine::Rect GuideLayout::Around(const std::vector<engine::Rect>& rects) {
+    if (rects.empty()) return {};
     engine::Vec2 low = rects.front().Min(), high = rects.front().Max();
     for (const engine::Rect& rect : rects) {
         low = {std::min(low.x, rect.x), std::min(low.y, rect.y)};
@@ -24,6 +25,11 @@ engine::Rect Around(const std::vector<engine::Rect>& rects) {
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
+
+namespace {
+
+// The steps in which the bubble's widths are tried.
+constexpr float kWidthStep = 4.0f;
 
 engine::Rect Moved(engine::Rect rect, engine::Vec2 by) {
     rect.x += by.x;
@@ -80,6 +86,22 @@ std::optional<engine::Vec2> GuideLayout::ClearMove(const std::vector<KeepOff>& r
     const auto found = std::find_if(moves.begin(), moves.end(), clear);
     if (found == moves.end()) return std::nullopt;
     return *found;
+}
+
+std::vector<engine::Vec2> GuideLayout::BubbleShapes(const engine::Text& text, engine::Vec2 margins, float own,
+                                                    float narrowest, float widest) {
+    std::vector<engine::Vec2> shapes;
+    int lines = 0;
+    for (float width = narrowest; width <= widest; width += kWidthStep) {
+        const engine::TextLayout set = text.FullSizeLayout(width - margins.x);
+        if (set.lineCount == lines || set.lineCount == 0) continue;
+        lines = set.lineCount;
+        shapes.emplace_back(std::max(narrowest, std::ceil(set.extent.x) + margins.x),
+                            std::ceil(set.extent.y) + margins.y);
+        if (lines == 1) break;
+    }
+    std::ranges::stable_sort(shapes, {}, [own](engine::Vec2 shape) { return std::abs(shape.x - own); });
+    return shapes;
 }
 
 void GuideCharacter::Show(const std::string& name, engine::Ref<engine::Node> mount) {

@@ -8,6 +8,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Text;
+}
+
 namespace GuideLayout {
 
 /// Where the paths of rows start.
@@ -15,6 +19,9 @@ inline constexpr const char* startPath = "UIScene/Canvas/_NormalRoot/";
 
 /// Reads "x;y;z"; nothing when the text has fewer than three parts.
 std::optional<engine::Vec3> GetStringArrPos(const std::string& pos);
+
+/// The smallest rectangle around them all; empty for none.
+engine::Rect Around(const std::vector<engine::Rect>& rects);
 
 /// Rectangles that move together and others that they must keep off.
 struct KeepOff {
@@ -28,6 +35,12 @@ struct KeepOff {
 /// they are clear already, and nothing when no move clears them. The moves tried put them beside the sides of what they
 /// cover and of the room.
 std::optional<engine::Vec2> ClearMove(const std::vector<KeepOff>& rules, const engine::Rect& room, float gap);
+
+/// For each count of lines that the label's words can be set in at their full size, at a width from `narrowest` to
+/// `widest`, the smallest box that sets them so, with `margins` around the words and never narrower than `narrowest`;
+/// the nearest to the width `own` first.
+std::vector<engine::Vec2> BubbleShapes(const engine::Text& text, engine::Vec2 margins, float own, float narrowest,
+                                       float widest);
 
 }  // namespace GuideLayout
 

@@ -101,6 +101,7 @@ Ref<Node> NoticeGuide::AwaitedTap() const {
 
 void NoticeGuide::_Awake() {
     specialBackFunction = [this] { OnESCClick(); };
+    bubbleShape = txtBgTran->Size();
 }
 
 void NoticeGuide::_OnEnable() {
@@ -182,10 +183,22 @@ void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {
         if (const Ref<Node> screen = ScreenOf(*path)) explained.push_back(screen);
     }
+    std::optional<engine::Vec2> move = ClearMove(Rules(explained));
+    if (!move) move = ReshapeBubble(explained);
+    const std::optional<engine::Affine> fromCanvas = node->LocalToCanvas().Inverse();
+    if (!move || !fromCanvas || *move == engine::Vec2()) return;
+    const engine::Vec2 by = fromCanvas->ApplyToVector(*move);
+    for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran}) {
+        mount->SetLocalPosition(mount->LocalPosition() + engine::Vec3(by.x, by.y, 0.0f));
+    }
+}
+
+NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained) const {
     // The bubble may be popping in, which scales it about its pivot.
     const float bubbleScale = txtBgTran->LocalScale().x;
     const engine::Vec2 bubblePivot = txtBgTran->LocalToCanvas().origin;
-    GuideLayout::KeepOff speaking, standing;
+    Keeping rules;
+    auto& [speaking, standing] = rules;
     std::vector<engine::Rect> shown, faces;
     bool aboveExplained = false;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
@@ -220,15 +233,59 @@ void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
         if (std::ranges::none_of(standing.moving, [&](const engine::Rect& part) { return Meet(part, middle); }))
             standing.fixed.push_back(face);
     }
+    return rules;
+}
+
+std::optional<engine::Vec2> NoticeGuide::ClearMove(const Keeping& rules) {
     const engine::Rect canvas{-engine::CanvasWidth / 2, -engine::CanvasHeight / 2, engine::CanvasWidth,
                               engine::CanvasHeight};
-    const std::optional<engine::Vec2> move = GuideLayout::ClearMove({speaking, standing}, canvas, kClearance);
-    const std::optional<engine::Affine> fromCanvas = node->LocalToCanvas().Inverse();
-    if (!move || !fromCanvas || *move == engine::Vec2()) return;
-    const engine::Vec2 by = fromCanvas->ApplyToVector(*move);
-    for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran}) {
-        mount->SetLocalPosition(mount->LocalPosition() + engine::Vec3(by.x, by.y, 0.0f));
+    return GuideLayout::ClearMove({rules.speaking, rules.standing}, canvas, kClearance);
+}
+
+// Where the bubble clears nowhere at its own shape, it tries the shapes that set its words at their full size on one
+// line, on two and so on, the nearest to its own width first, and keeps the first that clears somewhere. It keeps the
+// side that faces the guide where it was, so that the guide still stands at its tail, and its top, middle or bottom,
+// whichever lets the guide move least.
+std::optional<engine::Vec2> NoticeGuide::ReshapeBubble(const std::vector<Ref<Node>>& explained) {
+    if (!txtBgTran->ActiveSelf()) return std::nullopt;
+    const engine::Vec2 size = txtBgTran->Size();
+    const engine::Vec3 place = txtBgTran->LocalPosition();
+    const engine::Rect rest = txtBgTran->LocalRect();
+    const Keeping now = Rules(explained);
+    // The point of the bubble that stays, as shares of its width and height from its lower left corner.
+    float keptAcross = 0.5f;
+    if (!now.standing.moving.empty() && !now.speaking.moving.empty()) {
+        keptAcross =
+            GuideLayout::Around(now.standing.moving).Center().x < GuideLayout::Around(now.speaking.moving).Center().x
+                ? 0.0f
+                : 1.0f;
     }
+    const engine::Vec2 margins = size - describeTxt->node->Size();
+    for (const engine::Vec2 shape :
+         GuideLayout::BubbleShapes(*describeTxt, margins, size.x, size.x / 2, engine::CanvasWidth - 2 * kClearance)) {
+        txtBgTran->SetSize(shape);
+        const engine::Rect reshaped = txtBgTran->LocalRect();
+        std::optional<engine::Vec2> best;
+        engine::Vec3 bestPlace;
+        for (const float keptUp : {0.5f, 0.0f, 1.0f}) {
+            const engine::Vec2 kept(keptAcross, keptUp);
+            const engine::Vec2 shift = rest.Min() + rest.Size() * kept - (reshaped.Min() + reshaped.Size() * kept);
+            const engine::Vec3 shifted = place + engine::Vec3(shift.x, shift.y, 0.0f);
+            txtBgTran->SetLocalPosition(shifted);
+            const std::optional<engine::Vec2> move = ClearMove(Rules(explained));
+            if (move && (!best || move->Length() < best->Length())) {
+                best = move;
+                bestPlace = shifted;
+            }
+        }
+        if (best) {
+            txtBgTran->SetLocalPosition(bestPlace);
+            return best;
+        }
+    }
+    txtBgTran->SetSize(size);
+    txtBgTran->SetLocalPosition(place);
+    return std::nullopt;
 }
 
 void NoticeGuide::DisplayWords(const UDataGuide& row) {
@@ -236,6 +293,7 @@ void NoticeGuide::DisplayWords(const UDataGuide& row) {
     const bool hasPicture = !row.foodStuff.empty();
     const bool showsGuide = speaks || (hasPicture && !row.modelPos.empty());
     describeTxt->SetText(row.describe);
+    txtBgTran->SetSize(bubbleShape);
     if (speaks) Place(*txtBgTran, row.describPos);
     if (showsGuide) Place(*modelTran, row.modelPos);
     txtBgTran->SetActive(speaks);

@@ -52,6 +52,13 @@ private:
     void DisplayStep();
     void DisplayWords(const UDataGuide& row);
     void KeepWordsClear(const UDataGuide& row);
+    /// What the bubble with its picture, and the guide, must keep off as they stand now.
+    struct Keeping {
+        GuideLayout::KeepOff speaking, standing;
+    };
+    Keeping Rules(const std::vector<engine::Ref<engine::Node>>& explained) const;
+    static std::optional<engine::Vec2> ClearMove(const Keeping& rules);
+    std::optional<engine::Vec2> ReshapeBubble(const std::vector<engine::Ref<engine::Node>>& explained);
     bool BeginTextStep(const UDataGuide& row);
     bool BeginButtonStep(const UDataGuide& row);
     void CountDown();
@@ -80,6 +87,7 @@ private:
     engine::Ref<engine::Button> emptyClick;
     engine::Ref<engine::Node> txtBgTran, modelTran, fingerTran, foodParentTran;
     engine::Ref<engine::Node> guideParent, effectObj1, effectObj2;
+    engine::Vec2 bubbleShape;        // The bubble's size in the template, which each step starts from.
     float disPlayTime = 2.0f;        // Seconds a dragged element stays displaced.
     float textGuideWaitTime = 3.0f;  // Seconds before a text step takes its tap.
 

@@ -1,4 +1,6 @@
 #include "data/queries/DataManagerGuide.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Text.h"
 #include "framework/language/ULanguageManager.h"
 #include "guidance/GuidanceTest.h"
 #include "guidance/GuideLayout.h"
@@ -38,6 +40,59 @@ TEST(GuideLayoutTest, TheBubbleMovesAsLittleAsItMustOffWhatItCovers) {
     EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {}, false}}, room, 2), Vec2(0, -42));
     EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {}, true}}, room, 2), Vec2(0, 42));
     EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {{-50, -110, 40, 15}}, false}}, room, 2), Vec2(0, 42));
+}
+
+// Rows of words fill the screen but for a band across it, lower than the bubble, where "A" stands on the left.
+TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextStepStartsFromItsOwn) {
+    Begin(R"([{"step": 1, "nextStep": 2, "describe": "Tap the button to go on", "describPos": "300;200;0",
+               "modelName": "Tansy", "modelPos": "-20;150;0"},
+              {"step": 2, "describe": "Tap the button to go on", "describPos": "300;200;0"}])");
+    std::string rows;
+    for (int y = 75; y < 360; y += 50) {
+        for (int x = -620; x <= 620; x += 100) {
+            for (const int side : {1, -1}) {
+                rows += R"({"pos": [)" + std::to_string(x - 40) + ", " + std::to_string(side * y - 20) +
+                        R"(], "Text": "word"},)";
+            }
+        }
+    }
+    rows.pop_back();
+    const engine::Ref<engine::Node> words = Build(R"({"name": "Words", "children": [)" + rows + "]}", stage);
+    NoticeGuide::Show(1);
+    Step(30);
+    ASSERT_EQ(Shown(), 1);
+
+    const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble"), guide = At("NoticeGuide/Guide");
+    const auto within = [](const engine::Node* node, const engine::Node& root) {
+        for (; node; node = node->Parent().Get()) {
+            if (node == &root) return true;
+        }
+        return false;
+    };
+    std::vector<engine::Rect> said, covered;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        if (within(part.node, *bubble)) said.push_back(part.rect);
+        if (within(part.node, *words)) covered.push_back(part.rect);
+    }
+    ASSERT_EQ(covered.size(), 13u * 12u);
+    for (const engine::Rect& part : said) {
+        for (const engine::Rect& word : covered) {
+            const engine::Rect both = engine::Overlap(part, word);
+            EXPECT_FALSE(both.width > 0 && both.height > 0)
+                << "the bubble at " << part.x << ", " << part.y << " covers the word at " << word.x << ", " << word.y;
+        }
+    }
+    // Its words keep their size, and the guide stands at its side as the row has it.
+    engine::Text& text = *At("NoticeGuide/Bubble/Text")->Get<engine::Text>();
+    EXPECT_EQ(text.Layout().size, text.style.size);
+    EXPECT_LT(bubble->Size().y, 132);
+    EXPECT_NEAR(bubble->LocalPosition().x - bubble->Size().x / 2 - guide->LocalPosition().x, 300 - 250 + 20, 0.01f);
+
+    words->SetActive(false);
+    TapOn(a);
+    ASSERT_EQ(Shown(), 2);
+    EXPECT_EQ(bubble->Size(), engine::Vec2(500, 132));
+    EXPECT_EQ(bubble->LocalPosition(), engine::Vec3(300, 200, 0));
 }
 
 TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {

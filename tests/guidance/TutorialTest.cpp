@@ -177,9 +177,6 @@ TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
 // over it.
 TEST_P(TutorialLookTest, TheBubbleCoversNoWordNorFaceOfTheScreenBeneath) {
     const auto& [moment, language] = GetParam();
-    // The upgrade screen has words above its board and the board below them, with less room between than the bubble
-    // takes: that lesson keeps the place that its row gives it.
-    if (moment.step == 60) GTEST_SKIP() << "the upgrade screen leaves the bubble no room";
     options.game.language = language;
     Reach(moment.lesson, moment.step);
     ASSERT_TRUE(NoticeGuide::HasInstance() && NoticeGuide::Instance()->DisplayedStep());

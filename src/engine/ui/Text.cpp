@@ -11,11 +11,6 @@ void ReadStyle(Text& label, const Json& json, const Binder& binder) {
     ReadValue(label.style.*member, json, binder);
 }
 
-Vec2 FullSizeExtent(std::string_view text, TextStyle style, float width) {
-    style.bestFit = false;
-    return TextLayout::Make(text, style, {0, 0, width, 0}).extent;
-}
-
 }  // namespace
 
 ENGINE_REGISTER(Text);
@@ -59,7 +54,13 @@ void Text::SetVerticesDirty() {
 void Text::ApplyFit() {
     if (fit == Fit::None) return;
     const Vec2 size = node->Size();
-    node->SetSize(FittedSize(fit, size, FullSizeExtent(text, style, fit == Fit::Height ? size.x : 0)));
+    node->SetSize(FittedSize(fit, size, FullSizeLayout(fit == Fit::Height ? size.x : 0).extent));
+}
+
+TextLayout Text::FullSizeLayout(float width) const {
+    TextStyle full = style;
+    full.bestFit = false;
+    return TextLayout::Make(text, full, {0, 0, width, 0});
 }
 
 const TextLayout& Text::Layout() {

@@ -18,6 +18,8 @@ public:
 
     /// The text as it is set now, in the node's frame. Made again only when text, style or rectangle changed.
     const TextLayout& Layout();
+    /// The text set at its full size, without shrinking, wrapped at `width`; 0 sets no limit.
+    TextLayout FullSizeLayout(float width) const;
 
     /// Called whenever the text changes. An override must call this.
     virtual void SetVerticesDirty();
