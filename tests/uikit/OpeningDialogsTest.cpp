@@ -21,6 +21,7 @@
 #include "screens/awards/SuperMirtUI.h"
 #include "screens/dialogs/BuyTipsUI.h"
 #include "screens/dialogs/BuyUI.h"
+#include "screens/dialogs/UserProPriWindows.h"
 #include "screens/roles/RoleDisPlayUI.h"
 #include "support/GameTest.h"
 #include "uikit/ItemCostUI.h"
@@ -114,9 +115,13 @@ const Dialog kDialogs[] = {
          ItemCostUI::Show(ticket, [](int) { DataManager::setCount(CurrentType::Coin, 7); });
      }),
      "ItemCostUI", "ItemCostUI/UseBtn", "gone ItemCostUI\nitem 2 7"},
+    {"the activity's invitation",
+     Drives("options --set LoadingGameUI.levelOpen=7\ninclude common/no-guidance.drive\ninclude common/map.drive\n"
+            "tap MenuUI/ActivityBtn"),
+     "LevelActivityMemoUI", "LevelActivityMemoUI/AcceptBtn", "gone LevelActivityMemoUI\nuntil LevelActivityUI"},
     {"the activity's quit",
      Drives("options --set LoadingGameUI.levelOpen=7\ninclude common/no-guidance.drive\ninclude common/map.drive\n"
-            "tap MenuUI/ActivityBtn\nuntil LevelActivityMemoUI\nwait 0.5\n"
+            "tap MenuUI/ActivityBtn\nuntil LevelActivityMemoUI\n"
             "tap LevelActivityMemoUI/AcceptBtn\ngone LevelActivityMemoUI\ngive 3 30\n"
             "tap LevelActivityUI/Level1/Level\ntap LevelInfoUI/StartBtn\nuntil GameUI\ngone GameUI/Intro\n"
             "tap GameUI/PauseBtn\ntap PauseWindows/QuitBtn"),
@@ -127,6 +132,9 @@ const Dialog kDialogs[] = {
     {"a new cook's welcome",
      Opens([] { RoleDisPlayUI::Show(1001, [] { DataManager::setCount(CurrentType::Coin, 7); }); }), "RoleDisPlayUI",
      "RoleDisPlayUI/ConfirmBtn", "gone RoleDisPlayUI\nitem 2 7"},
+    {"the privacy terms' consent",
+     Opens([] { UserProPriWindows::Show([] { DataManager::setCount(CurrentType::Coin, 7); }); }), "UserProPriWindows",
+     "UserProPriWindows/AgreeBtn", "gone UserProPriWindows\nitem 2 7"},
     {"the exit dialog", Drives("include common/title.drive\nback"), "ExitDialog", "ExitDialog/LeaveBtn", "ended"},
 };
 
@@ -139,6 +147,8 @@ TEST_P(OpeningDialogs, AStrayTapOrBackKeyWhileItOpensDoesNothingAndTheSameTapAft
     const engine::Ref<engine::Node> button = At(dialog.button);
     const engine::Vec2 opening = engine::Ui::CentreOf(*button);
     ASSERT_EQ(engine::Ui::ClickTarget(opening), button) << "the tap would reach the button, were it not held";
+    // By the gate that holds every opening screen, which the driver's taps and back key wait for too.
+    EXPECT_TRUE(engine::IsInputHeld(button));
     const std::vector<std::string> before = Standing();
     Click(opening);
     Key("Escape");

@@ -11,6 +11,8 @@ public:
     static void Show();
 
     void _Awake() override;
+    /// While the memo grows in, and while it shrinks away: it takes no tap and no back key then.
+    bool IsOpening() const override { return isAnim; }
 
 private:
     void OnBackClick();
