@@ -7,6 +7,7 @@
 #include "data/queries/DataManagerRole.h"
 #include "data/records/UDataRole.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,8 @@ void GameUI::InitTopInfo() {
     FlushPlayerDoubleHit(0);
 
     isOpenDownTime = curLevelType != EndLevelType::NpcCnt;
-    if (isOpenDownTime) downTime = static_cast<int>(level.LevelTime);
+    // Whole seconds; a time past the range of an int (the content check rejects it) counts from the largest.
+    if (isOpenDownTime) downTime = engine::FloorToInt(level.LevelTime);
     npcTotalCnt = level.NPCCount;
     npcNumTxt->SetText(ToText(isOpenDownTime ? downTime : npcTotalCnt));
     LoadSpriteManager::LoadSpriteByName(lvImg, isOpenDownTime ? "leveltype_time" : "leveltype_npc", false);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
@@ -37,6 +39,16 @@ TEST_F(LevelScreen, SixtyFramesMakeASecondOfTheClock) {
     Step();
     EXPECT_EQ(TextAt("GameUI/Remaining"), "0");
     EXPECT_EQ(Screen().GetGameState(), GameStateType::Over);
+}
+
+// A time that the content check rejects still counts down from the longest that an int holds, where a cast
+// past the range once made it negative and ended the level at once.
+TEST_F(LevelScreen, ATimeBeyondAnIntCountsDownFromTheLargest) {
+    MakeTimed(1e10f);
+    Play();
+    Wait(2.0f);
+    EXPECT_GT(Screen().GetDownTime(), std::numeric_limits<int>::max() - 10);
+    EXPECT_NE(Screen().GetGameState(), GameStateType::Over);
 }
 
 TEST_F(LevelScreen, NothingInterruptsTheIntroOrAnEnding) {
