@@ -67,11 +67,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
     };
     // The bundled table with one piece of it replaced: it loads, but does not fit the other tables.
     const auto edited = [](const std::string& file, const std::string& piece, const std::string& replacement) {
-        return [=](const fs::path& folder) {
-            std::string table = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + file);
-            const size_t at = table.find(piece);
-            ASSERT_NE(at, std::string::npos) << piece;
-            engine::Files::Write(folder / file, table.replace(at, piece.size(), replacement));
+        return [edit = ContentEdit{file, piece, replacement}](const fs::path& folder) {
+            engine::Files::Write(folder / edit.file, EditedBundled(edit));
         };
     };
     const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {

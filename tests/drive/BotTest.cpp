@@ -9,9 +9,7 @@ namespace {
 
 struct BrokenKitchen {
     const char* name;
-    const char* file;
-    const char* from;
-    const char* to;
+    ContentEdit edit;
     const char* words;
     const char* script = "include common/level.drive\nplay";
 };
@@ -20,9 +18,7 @@ class BotTest : public GameTest, public testing::WithParamInterface<BrokenKitche
 
 TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
     const BrokenKitchen& broken = GetParam();
-    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + std::string(broken.file));
-    ASSERT_TRUE(engine::Contains(bundled, broken.from));
-    WriteContent(broken.file, engine::Replace(bundled, broken.from, broken.to));
+    WriteContent(broken.edit);
     std::string failure;
     try {
         Drive(broken.script);
@@ -35,16 +31,18 @@ TEST_P(BotTest, FailsOnAKitchenThatLeadsNowhere) {
 INSTANTIATE_TEST_SUITE_P(
     Bot, BotTest,
     testing::Values(
-        BrokenKitchen{"UnknownDish", "CFG/UDataLevel.json", R"("foodLib": "9002,9008")",
-                      R"("foodLib": "9002,9008,9777")",
+        BrokenKitchen{"UnknownDish",
+                      {"CFG/UDataLevel.json", R"("foodLib": "9002,9008")", R"("foodLib": "9002,9008,9777")"},
                       "the bot cannot cook the dish 9777, which UDataFood does not have"},
-        BrokenKitchen{"UnknownNextStuff", "CFG/UDataStuff.json",
-                      R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
-                      R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)",
+        BrokenKitchen{"UnknownNextStuff",
+                      {"CFG/UDataStuff.json",
+                       R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
+                       R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)"},
                       "the bot cannot follow station 10003 to its nextStuff 10777"},
         // The prices of the buns go to an id that nothing has: a level missing from them would take the
         // next level's price.
-        BrokenKitchen{"UnpricedUpgrade", "CFG/UDatapayConfig.json", R"("itemId": 10001,)", R"("itemId": 10991,)",
+        BrokenKitchen{"UnpricedUpgrade",
+                      {"CFG/UDatapayConfig.json", R"("itemId": 10001,)", R"("itemId": 10991,)"},
                       "the bot cannot raise station 10001 to level 2, for which UDatapayConfig has no price",
                       "include common/no-guidance.drive\ncampaign 4"}),
     [](const auto& info) { return std::string(info.param.name); });

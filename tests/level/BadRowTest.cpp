@@ -9,9 +9,7 @@ namespace {
 
 struct BadCell {
     const char* name;
-    const char* file;
-    const char* from;
-    const char* to;
+    ContentEdit edit;
     const char* play;
     /// A pattern.
     const char* words;
@@ -21,9 +19,7 @@ class BadRowTest : public GameTest, public testing::WithParamInterface<BadCell> 
 
 TEST_P(BadRowTest, NamesTheTableTheRowAndTheColumn) {
     const BadCell& bad = GetParam();
-    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + std::string(bad.file));
-    ASSERT_TRUE(engine::Contains(bundled, bad.from));
-    WriteContent(bad.file, engine::Replace(bundled, bad.from, bad.to));
+    WriteContent(bad.edit);
     printer = [](const std::string&) {};
     drive::Script script(*this, DINER_SOURCE_DIR "/tests/scenarios");
     script.Run(std::string("include common/level.drive\n") + bad.play, "script");
@@ -32,17 +28,26 @@ TEST_P(BadRowTest, NamesTheTableTheRowAndTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BadRowTest,
-    testing::Values(
-        BadCell{"StarTargets", "CFG/UDataLevel.json", R"("levelTarget": "11;16;20")", R"("levelTarget": 12345)", "",
-                R"(CFG/UDataLevel\.json, row 11001, levelTarget: "12345" holds fewer than 3 numbers)"},
-        BadCell{"OrderSizes", "CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2")", "",
-                R"(CFG/UDataLevel\.json, row 11001, countLib: "2" is not a pair of numbers such as 1_2)"},
-        BadCell{"FixedOrders", "CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9002,9")",
-                "", R"(CFG/UDataLevel\.json, row 11001, fixFood: "9002,9" is not a valid number)"},
-        BadCell{"Customers", "CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")",
-                "", R"(CFG/UDataLevel\.json, row 11001, npcLib: UDataNPC has no id 8777)"},
-        BadCell{"StationPrice", "CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])", "play",
-                R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
+    testing::Values(BadCell{"StarTargets",
+                            {"CFG/UDataLevel.json", R"("levelTarget": "11;16;20")", R"("levelTarget": 12345)"},
+                            "",
+                            R"(CFG/UDataLevel\.json, row 11001, levelTarget: "12345" holds fewer than 3 numbers)"},
+                    BadCell{"OrderSizes",
+                            {"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2")"},
+                            "",
+                            R"(CFG/UDataLevel\.json, row 11001, countLib: "2" is not a pair of numbers such as 1_2)"},
+                    BadCell{"FixedOrders",
+                            {"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9002,9")"},
+                            "",
+                            R"(CFG/UDataLevel\.json, row 11001, fixFood: "9002,9" is not a valid number)"},
+                    BadCell{"Customers",
+                            {"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")"},
+                            "",
+                            R"(CFG/UDataLevel\.json, row 11001, npcLib: UDataNPC has no id 8777)"},
+                    BadCell{"StationPrice",
+                            {"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])"},
+                            "play",
+                            R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

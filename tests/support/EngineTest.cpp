@@ -4,7 +4,14 @@
 
 #include "drive/Script.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Template.h"
+
+std::string EditedBundled(const ContentEdit& edit) {
+    const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + edit.file).value_or("");
+    EXPECT_TRUE(engine::Contains(bundled, edit.from)) << edit.file << " does not hold " << edit.from;
+    return engine::Replace(bundled, edit.from, edit.to);
+}
 
 EngineTest::EngineTest() {
     options.boot = false;

@@ -5,6 +5,14 @@
 
 #include "drive/Session.h"
 
+/// A change to one bundled content file, such as "CFG/UDataLevel.json": every `from` in it becomes `to`.
+struct ContentEdit {
+    std::string file, from, to;
+};
+
+/// The bundled file of `edit`, changed. The test fails when the file does not hold `from`.
+std::string EditedBundled(const ContentEdit& edit);
+
 /// A running application with an empty scene, a temporary save, and no content but what the test writes. It is a
 /// `drive::Session`: see there for `Step`, `Wait`, `Tap`, `Restart` and the rest.
 ///
@@ -19,6 +27,8 @@ protected:
 
     /// Writes a file, such as "UIPrefabs/Dialog.json", into the topmost content folder.
     void WriteContent(const std::string& file, std::string_view bytes) const;
+    /// Writes the bundled file of `edit`, changed, into the topmost content folder.
+    void WriteContent(const ContentEdit& edit) const { WriteContent(edit.file, EditedBundled(edit)); }
     /// Builds a tree from the JSON of a template.
     engine::Ref<engine::Node> Build(std::string_view json, engine::Ref<engine::Node> parent = nullptr);
     /// Runs driver commands, one a line; `include` starts from tests/scenarios. A command that fails ends the test.

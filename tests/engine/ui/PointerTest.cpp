@@ -124,18 +124,18 @@ TEST_F(PointerTest, AHeldSubtreeSwallowsPressesUntilItLetsGo) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(behind, 0) << "a held tap reaches nothing behind either";
 
-    Ui::FeedPointerDown(CanvasToScreen({0, 0}));
-    Step();
-    gate->holds = false;
-    Ui::FeedPointerUp(CanvasToScreen({0, 0}));
-    Step();
+    // Presses while the gate holds as `down` says, and lets go while it holds as `up` says.
+    const auto pressAndLetGo = [&](bool down, bool up) {
+        gate->holds = down;
+        Ui::FeedPointerDown(CanvasToScreen({0, 0}));
+        Step();
+        gate->holds = up;
+        Ui::FeedPointerUp(CanvasToScreen({0, 0}));
+        Step();
+    };
+    pressAndLetGo(true, false);
     EXPECT_EQ(clicks, 0) << "a press made while held is no click when it ends later";
-
-    Ui::FeedPointerDown(CanvasToScreen({0, 0}));
-    Step();
-    gate->holds = true;
-    Ui::FeedPointerUp(CanvasToScreen({0, 0}));
-    Step();
+    pressAndLetGo(false, true);
     EXPECT_EQ(clicks, 0) << "nor one that ends while held";
 
     gate->SetEnabled(false);

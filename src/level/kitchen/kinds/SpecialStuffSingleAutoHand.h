@@ -2,15 +2,14 @@
 
 #include "level/kitchen/kinds/StuffSingleAutoHand.h"
 
-/// The fryer and its like: a station with a button of its own that cooks from nothing. Each tap sets one batch
-/// going, and the finished batch is passed along to the station it feeds without a further tap.
+/// A station that cooks from nothing, such as the fryer: a tap on its button starts a batch, and the finished batch
+/// goes to the station it feeds by itself.
 class SpecialStuffSingleAutoHand : public StuffSingleAutoHand {
 private:
     void OnInit() override {
         AddBtnClick(trans, 0);
         StuffSingleAutoHand::OnInit();
     }
-    /// Kept empty on purpose: the base class clears the slot here, and for this station that would cancel the batch
-    /// that the player's tap has only just set going.
+    /// Leaves the slot alone. Emptying it, as the base class does, would stop the batch that the tap has just started.
     void OnMoveCallback(int) override {}
 };
