@@ -109,19 +109,27 @@ private:
     std::vector<Item> items;
 };
 
+/// Never the first of a line.
+constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』”’…,.!?:;)%";
+
 bool IsDigit(char32_t code) {
     return (code >= '0' && code <= '9') || (code >= U'０' && code <= U'９');
 }
 
+/// A digit, or a Chinese numeral, counting words such as 两 and 几 among them.
+bool IsNumeral(char32_t code) {
+    constexpr std::u32string_view kNumerals = U"〇零一二三四五六七八九十百千万两几半";
+    return IsDigit(code) || kNumerals.find(code) != kNumerals.npos;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』”’…,.!?:;)%";
     constexpr std::u32string_view kNeverLast = U"（《「『“‘(";
     constexpr char32_t kFirstIdeograph = 0x2E80;
     if (before == ' ') return after != ' ';
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    // A number keeps its measure word ("3个", "1关") and its ordinal sign ("第1").
-    if (IsDigit(before) && after >= kFirstIdeograph) return false;
-    if (before == U'第' && IsDigit(after)) return false;
+    // A number keeps its measure word ("3个", "一片", "一下") and its ordinal sign ("第1", "第三").
+    if (IsNumeral(before) && after >= kFirstIdeograph) return false;
+    if (before == U'第' && IsNumeral(after)) return false;
     return before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
