@@ -125,6 +125,25 @@ TEST_F(LayoutTest, LinesBreakOutsideNumbersAndColouredTerms) {
     for (const auto& [text, room, lines] : cases) EXPECT_EQ(ShownLines(text, room), lines) << text;
 }
 
+// The last line of a paragraph takes a character more from the line above rather than hold a single one.
+TEST_F(LayoutTest, AParagraphEndsOnMoreThanOneCharacter) {
+    const Broken cases[] = {
+        {"奥利学会了新本领。快来厨师这里看看！", "奥利学会了新本领。快来厨师这里看",
+         "奥利学会了新本领。快来厨师这里|看看！"},
+        {"雾谷小餐馆开张", "雾谷小", "雾谷小|餐馆|开张"},
+        {"Cook for table 2", "Cook for table", "Cookfor|table2"},
+        // Each paragraph on its own, and none borrows from the one above.
+        {"雾谷小餐馆\n开张了", "雾谷小餐", "雾谷小|餐馆|开张了"},
+        {"雾谷小餐馆\n好", "雾谷小餐馆", "雾谷小餐馆|好"},
+        // Left alone where the line above has no break to give, would keep a single character itself, or would
+        // leave a last line too long.
+        {"<color=#e8574a>雾谷小餐馆开</color>好", "雾谷小餐馆开", "雾谷小餐馆开|好"},
+        {"雾谷小", "雾谷", "雾谷|小"},
+        {"il burgers W", "il burgers", "ilburgers|W"},
+    };
+    for (const auto& [text, room, lines] : cases) EXPECT_EQ(ShownLines(text, room), lines) << text;
+}
+
 TEST_F(LayoutTest, TagsStyleTheTextAndKeepRoomForPictures) {
     const TextLayout layout = TextLayout::Make(
         "a<color=#ff0000><size=50>b</size></color><quad emoji=coin size=40 width=1.5 downOffset=0/>c<d>", {}, {});
