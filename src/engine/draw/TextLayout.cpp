@@ -109,19 +109,27 @@ private:
     std::vector<Item> items;
 };
 
+/// Never the first of a line.
+constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』”’…,.!?:;)%";
+
 bool IsDigit(char32_t code) {
     return (code >= '0' && code <= '9') || (code >= U'０' && code <= U'９');
 }
 
+/// A digit, or a Chinese numeral, counting words such as 两 and 几 among them.
+bool IsNumeral(char32_t code) {
+    constexpr std::u32string_view kNumerals = U"〇零一二三四五六七八九十百千万两几半";
+    return IsDigit(code) || kNumerals.find(code) != kNumerals.npos;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』”’…,.!?:;)%";
     constexpr std::u32string_view kNeverLast = U"（《「『“‘(";
     constexpr char32_t kFirstIdeograph = 0x2E80;
     if (before == ' ') return after != ' ';
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    // A number keeps its measure word ("3个", "1关") and its ordinal sign ("第1").
-    if (IsDigit(before) && after >= kFirstIdeograph) return false;
-    if (before == U'第' && IsDigit(after)) return false;
+    // A number keeps its measure word ("3个", "一片", "一下") and its ordinal sign ("第1", "第三").
+    if (IsNumeral(before) && after >= kFirstIdeograph) return false;
+    if (before == U'第' && IsNumeral(after)) return false;
     return before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
@@ -137,7 +145,7 @@ std::vector<float> RunWidths(const std::vector<Item>& items) {
 
 Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize) {
     Lines result;
-    const auto addLine = [&](std::size_t begin, std::size_t end) {
+    const auto makeLine = [&](std::size_t begin, std::size_t end) {
         while (end > begin && items[end - 1].code == ' ') --end;
         Line line{begin, end, 0, begin == end ? baseSize : 0, 0};
         for (std::size_t i = begin; i < end; ++i) {
@@ -145,7 +153,13 @@ Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize)
             line.size = std::max(line.size, items[i].size);
             if (items[i].code != kPlaceholder) line.letterSize = std::max(line.letterSize, items[i].size);
         }
-        result.lines.push_back(line);
+        return line;
+    };
+    const auto addLine = [&](std::size_t begin, std::size_t end) { result.lines.push_back(makeLine(begin, end)); };
+    // Letters and pictures, but not blanks or the punctuation that closes a sentence.
+    const auto countCharacters = [&](std::size_t begin, std::size_t end) {
+        return std::count_if(items.begin() + begin, items.begin() + end,
+                             [](const Item& item) { return kNeverFirst.find(item.code) == kNeverFirst.npos; });
     };
     // A coloured term is one word as long as it fits on a line.
     const std::vector<float> runWidths = RunWidths(items);
@@ -154,6 +168,23 @@ Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize)
         if (before.run != 0 && before.run == after.run && runWidths[after.run] <= maxWidth + kSlack) return false;
         return CanBreakBetween(before.code, after.code);
     };
+    // A paragraph whose last line would hold a single character ends on two, taken from the line above, where both
+    // lines keep at least two and the last one still fits.
+    std::size_t paragraphLine = 0;
+    const auto endParagraph = [&](std::size_t end) {
+        const std::size_t count = result.lines.size();
+        if (count >= paragraphLine + 2 && countCharacters(result.lines[count - 1].begin, end) == 1) {
+            const std::size_t from = result.lines[count - 2].begin;
+            for (std::size_t at = result.lines[count - 1].begin - 1; at > from; --at) {
+                if (!canBreakAt(at)) continue;
+                if (countCharacters(from, at) < 2 || makeLine(at, end).width > maxWidth + kSlack) break;
+                result.lines[count - 2] = makeLine(from, at);
+                result.lines[count - 1] = makeLine(at, end);
+                break;
+            }
+        }
+        paragraphLine = result.lines.size();
+    };
     std::size_t begin = 0, lastBreak = 0;
     float width = 0;
     for (std::size_t i = 0; i < items.size();) {
@@ -161,6 +192,7 @@ Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize)
         if (i > begin && canBreakAt(i)) lastBreak = i;
         if (item.code == '\n') {
             addLine(begin, i);
+            endParagraph(i);
             begin = ++i;
             width = 0;
         } else if (i > begin && item.code != ' ' && width + item.advance > maxWidth + kSlack) {
@@ -177,7 +209,10 @@ Lines BreakLines(const std::vector<Item>& items, float maxWidth, float baseSize)
             ++i;
         }
     }
-    if (!items.empty()) addLine(begin, items.size());
+    if (!items.empty()) {
+        addLine(begin, items.size());
+        endParagraph(items.size());
+    }
     return result;
 }
 

@@ -35,7 +35,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// A UTF-8 text set into a box. Lines break at blanks, beside Chinese characters and, failing that, anywhere.
+/// A UTF-8 text set into a box. Lines break at blanks, beside Chinese characters and, failing that, anywhere. A
+/// paragraph's last line holds more than a single character wherever the line above can spare one.
 struct TextLayout {
     struct Glyph {
         char32_t code;

@@ -77,19 +77,44 @@ TEST_F(LayoutTest, TextWrapsAndShrinks) {
     }
 }
 
+/// The text laid out in a box as wide as `room` on one line, at size 20, with its lines joined by "|".
+std::string ShownLines(const char* text, const char* room) {
+    TextStyle style;
+    style.size = 20;
+    style.bestFit = false;
+    const float width = TextLayout::Make(room, style, {}).extent.x + 0.5f;
+    const TextLayout layout = TextLayout::Make(text, style, {0, 0, width, 0});
+    std::string shown;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (!shown.empty() && glyph.pen.y != (&glyph - 1)->pen.y) shown += '|';
+        shown += Utf8::Encode(glyph.code);
+    }
+    return shown;
+}
+
+struct Broken {
+    const char* text;
+    /// The box is as wide as this text on one line.
+    const char* room;
+    const char* lines;
+};
+
 // A number keeps its measure word and its ordinal sign, and a coloured term stays on one line wherever it fits on one.
 TEST_F(LayoutTest, LinesBreakOutsideNumbersAndColouredTerms) {
-    const struct {
-        const char* text;
-        /// The box is as wide as this text on one line.
-        const char* room;
-        const char* lines;
-    } cases[] = {
+    const Broken cases[] = {
         {"点击<color=#e8574a>第1关</color>！", "点击第1", "点击|第1关！"},
         {"赚够<color=#e8574a>第一颗星</color>，就赢啦！", "赚够第一颗", "赚够|第一颗星，|就赢啦！"},
         {"点击第1关！", "点击第1", "点击|第1关！"},
         {"已解锁到第12关了", "已解锁到第1", "已解锁到|第12关了"},
         {"还剩30秒", "还剩30", "还剩|30秒"},
+        // Numbers written in characters, including those that count loosely.
+        {"点击生菜加一片吧。", "点击生菜加一", "点击生菜加|一片吧。"},
+        {"去厨房升级一下吧！", "去厨房升级一", "去厨房升级|一下吧！"},
+        {"快来到第三天", "快来到第", "快来到|第三天"},
+        {"还剩十二次了", "还剩十二", "还剩|十二次了"},
+        {"再等两分钟", "再等两", "再等|两分钟"},
+        {"用上几次吧", "用上几", "用上|几次吧"},
+        {"吃了半个吧", "吃了半", "吃了|半个吧"},
         {"Tap <color=#e8574a>level 1</color>!", "Tap level", "Tap|level1!"},
         // A run longer than a line breaks as any text does.
         {"<color=#e8574a>雾谷小餐馆开张了</color>", "雾谷小", "雾谷小|餐馆开|张了"},
@@ -97,19 +122,26 @@ TEST_F(LayoutTest, LinesBreakOutsideNumbersAndColouredTerms) {
         // Two runs side by side are two terms.
         {"<color=#e8574a>雾谷</color><color=#e8574a>小餐馆</color>", "雾谷小", "雾谷|小餐馆"},
     };
-    for (const auto& [text, room, lines] : cases) {
-        TextStyle style;
-        style.size = 20;
-        style.bestFit = false;
-        const float width = TextLayout::Make(room, style, {}).extent.x + 0.5f;
-        const TextLayout layout = TextLayout::Make(text, style, {0, 0, width, 0});
-        std::string shown;
-        for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            if (!shown.empty() && glyph.pen.y != (&glyph - 1)->pen.y) shown += '|';
-            shown += Utf8::Encode(glyph.code);
-        }
-        EXPECT_EQ(shown, lines) << text;
-    }
+    for (const auto& [text, room, lines] : cases) EXPECT_EQ(ShownLines(text, room), lines) << text;
+}
+
+// The last line of a paragraph takes a character more from the line above rather than hold a single one.
+TEST_F(LayoutTest, AParagraphEndsOnMoreThanOneCharacter) {
+    const Broken cases[] = {
+        {"奥利学会了新本领。快来厨师这里看看！", "奥利学会了新本领。快来厨师这里看",
+         "奥利学会了新本领。快来厨师这里|看看！"},
+        {"雾谷小餐馆开张", "雾谷小", "雾谷小|餐馆|开张"},
+        {"Cook for table 2", "Cook for table", "Cookfor|table2"},
+        // Each paragraph on its own, and none borrows from the one above.
+        {"雾谷小餐馆\n开张了", "雾谷小餐", "雾谷小|餐馆|开张了"},
+        {"雾谷小餐馆\n好", "雾谷小餐馆", "雾谷小餐馆|好"},
+        // Left alone where the line above has no break to give, would keep a single character itself, or would
+        // leave a last line too long.
+        {"<color=#e8574a>雾谷小餐馆开</color>好", "雾谷小餐馆开", "雾谷小餐馆开|好"},
+        {"雾谷小", "雾谷", "雾谷|小"},
+        {"il burgers W", "il burgers", "ilburgers|W"},
+    };
+    for (const auto& [text, room, lines] : cases) EXPECT_EQ(ShownLines(text, room), lines) << text;
 }
 
 TEST_F(LayoutTest, TagsStyleTheTextAndKeepRoomForPictures) {
