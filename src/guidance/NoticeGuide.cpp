@@ -104,6 +104,8 @@ Ref<Node> NoticeGuide::AwaitedTap() const {
 void NoticeGuide::_Awake() {
     specialBackFunction = [this] { OnESCClick(); };
     bubbleShape = txtBgTran->Size();
+    for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran})
+        homes.emplace_back(mount, mount->LocalPosition());
 }
 
 void NoticeGuide::_OnEnable() {
@@ -298,7 +300,9 @@ void NoticeGuide::DisplayWords(const UDataGuide& row) {
     const bool hasPicture = !row.foodStuff.empty();
     const bool showsGuide = speaks || (hasPicture && !row.modelPos.empty());
     describeTxt->SetText(row.describe);
+    // What the row does not place starts where the template has it, not where the last step moved it to.
     txtBgTran->SetSize(bubbleShape);
+    for (const auto& [mount, home] : homes) mount->SetLocalPosition(home);
     if (speaks) Place(*txtBgTran, row.describPos);
     if (showsGuide) Place(*modelTran, row.modelPos);
     txtBgTran->SetActive(speaks);

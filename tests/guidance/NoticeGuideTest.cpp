@@ -97,6 +97,29 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     EXPECT_EQ(bubble->LocalPosition(), engine::Vec3(300, 200, 0));
 }
 
+// A word under the first step's bubble moves the guide, the bubble and the picture; the second step places none of
+// them.
+TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {
+    Begin(R"([{"step": 1, "nextStep": 2, "describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy",
+               "modelPos": "-20;150;0", "foodStuff": "Burger"},
+              {"step": 2, "guideType": 1, "selectTran": "Stage/B", "describe": "Hello again", "foodStuff": "Burger"}])");
+    const engine::Ref<engine::Node> word = Build(R"({"pos": [300, 200], "Text": "word"})", stage);
+    NoticeGuide::Show(1);
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec3>> mounts;
+    for (const char* mount : {"NoticeGuide/Bubble", "NoticeGuide/Guide", "NoticeGuide/Picture"})
+        mounts.emplace_back(At(mount), At(mount)->LocalPosition());
+    Step(2);
+    ASSERT_EQ(Shown(), 1);
+    ASSERT_NE(mounts[0].first->LocalPosition(), engine::Vec3(300, 200, 0));
+
+    // Nothing is in the way at the middle, where the template puts them all.
+    word->SetActive(false);
+    b->SetLocalPosition({200, -300, 0});
+    TapOn(a);
+    ASSERT_EQ(Shown(), 2);
+    for (const auto& [mount, home] : mounts) EXPECT_EQ(mount->LocalPosition(), home) << mount->Name();
+}
+
 TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {
     Begin(R"([{"step": 1, "nextStep": 2, "recordStep": 1, "targetPath": "Stage/B", "scaleVal": 1.5},
               {"step": 2, "nextStep": 3, "selectTran": "Stage", "clickBtn": "B", "closeUI": 1},
