@@ -28,6 +28,8 @@ constexpr float kClearance = 2.0f;
 constexpr const char* kFace = "Face";
 // How far below its place a cook's face may come: the cooks cheer as their screen opens, and land afterwards.
 constexpr float kFaceDrop = 48.0f;
+// How far the guide's paws and spoon reach beyond where they are at a moment, as it talks.
+constexpr float kGuideSway = 12.0f;
 
 struct OverlayState {
     bool hasInstance = false;
@@ -102,6 +104,8 @@ Ref<Node> NoticeGuide::AwaitedTap() const {
 void NoticeGuide::_Awake() {
     specialBackFunction = [this] { OnESCClick(); };
     bubbleShape = txtBgTran->Size();
+    for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran})
+        homes.emplace_back(mount, mount->LocalPosition());
 }
 
 void NoticeGuide::_OnEnable() {
@@ -175,9 +179,9 @@ void NoticeGuide::DisplayStep() {
     KeepWordsClear(row);
 }
 
-// The guide, its bubble and its picture move as one, as little as they must, so that the bubble and the picture leave
-// the words and the cooks' faces of the screen that the step explains, and of what lies over it, in sight, and so that
-// none of them covers what the step lifts.
+// The guide, its bubble and its picture move as one, as little as they must, so that none of them covers a word, a
+// number or a cook's face of the screen that the step explains, or of what lies over it, nor what the step lifts.
+// The guide alone may stay in front of a cook where the row puts it.
 void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     std::vector<Ref<Node>> explained;
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {
@@ -199,7 +203,7 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
     const engine::Vec2 bubblePivot = txtBgTran->LocalToCanvas().origin;
     Keeping rules;
     auto& [speaking, standing] = rules;
-    std::vector<engine::Rect> shown, faces;
+    std::vector<engine::Rect> shown, words, faces;
     bool aboveExplained = false;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
         engine::Rect rect = part.rect;
@@ -210,7 +214,8 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
         if (Within(part.node, *txtBgTran) || Within(part.node, *foodParentTran)) {
             speaking.moving.push_back(rect);
         } else if (Within(part.node, *modelTran)) {
-            standing.moving.push_back(rect);
+            standing.moving.push_back(
+                {rect.x - kGuideSway, rect.y - kGuideSway, rect.width + 2 * kGuideSway, rect.height + 2 * kGuideSway});
         } else if (Within(part.node, *guideParent)) {
             shown.push_back(rect);
         } else if (!Within(part.node, *node)) {
@@ -218,16 +223,18 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
                                  return Within(part.node, *screen);
                              });
             if (!aboveExplained) continue;
-            if (part.words) speaking.fixed.push_back(rect);
+            if (part.words) words.push_back(rect);
             if (part.node->Name() == kFace)
                 faces.push_back({rect.x, rect.y - kFaceDrop, rect.width, rect.height + kFaceDrop});
         }
     }
-    speaking.fixed.insert(speaking.fixed.end(), shown.begin(), shown.end());
-    speaking.fixed.insert(speaking.fixed.end(), faces.begin(), faces.end());
+    for (const std::vector<engine::Rect>* kept : {&shown, &words, &faces})
+        speaking.fixed.insert(speaking.fixed.end(), kept->begin(), kept->end());
+    // The guide keeps off the same, but may stand partly off the screen, and in front of a cook where the step puts
+    // it: in a level it stands in the cook's place. It moves onto no other face.
     standing.fixed = shown;
+    standing.fixed.insert(standing.fixed.end(), words.begin(), words.end());
     standing.inRoom = false;
-    // The guide may stand in front of a cook where the step puts it, but it moves onto no other face.
     for (const engine::Rect& face : faces) {
         const engine::Rect middle{face.x + face.width / 4, face.y + face.height / 4, face.width / 2, face.height / 2};
         if (std::ranges::none_of(standing.moving, [&](const engine::Rect& part) { return Meet(part, middle); }))
@@ -293,7 +300,9 @@ void NoticeGuide::DisplayWords(const UDataGuide& row) {
     const bool hasPicture = !row.foodStuff.empty();
     const bool showsGuide = speaks || (hasPicture && !row.modelPos.empty());
     describeTxt->SetText(row.describe);
+    // What the row does not place starts where the template has it, not where the last step moved it to.
     txtBgTran->SetSize(bubbleShape);
+    for (const auto& [mount, home] : homes) mount->SetLocalPosition(home);
     if (speaks) Place(*txtBgTran, row.describPos);
     if (showsGuide) Place(*modelTran, row.modelPos);
     txtBgTran->SetActive(speaks);

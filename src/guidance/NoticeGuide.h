@@ -90,6 +90,8 @@ private:
     engine::Vec2 bubbleShape;        // The bubble's size in the template, which each step starts from.
     float disPlayTime = 2.0f;        // Seconds a dragged element stays displaced.
     float textGuideWaitTime = 3.0f;  // Seconds before a text step takes its tap.
+    // The places of the bubble, the guide and the picture in the template, which each step starts from too.
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec3>> homes;
 
     int curStep = 0;  // The step that should be on screen.
     const UDataGuide* guideStep = nullptr;

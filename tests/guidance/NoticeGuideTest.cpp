@@ -42,7 +42,8 @@ TEST(GuideLayoutTest, TheBubbleMovesAsLittleAsItMustOffWhatItCovers) {
     EXPECT_EQ(GuideLayout::ClearMove({speaking, {{guide}, {{-50, -110, 40, 15}}, false}}, room, 2), Vec2(0, 42));
 }
 
-// Rows of words fill the screen but for a band across it, lower than the bubble, where "A" stands on the left.
+// Rows of words fill the screen but for a band across it, lower than the bubble, where "A" stands on the left, and a
+// lane down it where the guide stands.
 TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextStepStartsFromItsOwn) {
     Begin(R"([{"step": 1, "nextStep": 2, "describe": "Tap the button to go on", "describPos": "300;200;0",
                "modelName": "Tansy", "modelPos": "-20;150;0"},
@@ -50,6 +51,7 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     std::string rows;
     for (int y = 75; y < 360; y += 50) {
         for (int x = -620; x <= 620; x += 100) {
+            if (x == -20 || x == 80) continue;
             for (const int side : {1, -1}) {
                 rows += R"({"pos": [)" + std::to_string(x - 40) + ", " + std::to_string(side * y - 20) +
                         R"(], "Text": "word"},)";
@@ -71,15 +73,15 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     };
     std::vector<engine::Rect> said, covered;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
-        if (within(part.node, *bubble)) said.push_back(part.rect);
+        if (within(part.node, *bubble) || within(part.node, *guide)) said.push_back(part.rect);
         if (within(part.node, *words)) covered.push_back(part.rect);
     }
-    ASSERT_EQ(covered.size(), 13u * 12u);
+    ASSERT_EQ(covered.size(), 11u * 12u);
     for (const engine::Rect& part : said) {
         for (const engine::Rect& word : covered) {
             const engine::Rect both = engine::Overlap(part, word);
-            EXPECT_FALSE(both.width > 0 && both.height > 0)
-                << "the bubble at " << part.x << ", " << part.y << " covers the word at " << word.x << ", " << word.y;
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << "the guide or its bubble at " << part.x << ", " << part.y
+                                                            << " covers the word at " << word.x << ", " << word.y;
         }
     }
     // Its words keep their size, and the guide stands at its side as the row has it.
@@ -93,6 +95,29 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     ASSERT_EQ(Shown(), 2);
     EXPECT_EQ(bubble->Size(), engine::Vec2(500, 132));
     EXPECT_EQ(bubble->LocalPosition(), engine::Vec3(300, 200, 0));
+}
+
+// A word under the first step's bubble moves the guide, the bubble and the picture; the second step places none of
+// them.
+TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {
+    Begin(R"([{"step": 1, "nextStep": 2, "describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy",
+               "modelPos": "-20;150;0", "foodStuff": "Burger"},
+              {"step": 2, "guideType": 1, "selectTran": "Stage/B", "describe": "Hello again", "foodStuff": "Burger"}])");
+    const engine::Ref<engine::Node> word = Build(R"({"pos": [300, 200], "Text": "word"})", stage);
+    NoticeGuide::Show(1);
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec3>> mounts;
+    for (const char* mount : {"NoticeGuide/Bubble", "NoticeGuide/Guide", "NoticeGuide/Picture"})
+        mounts.emplace_back(At(mount), At(mount)->LocalPosition());
+    Step(2);
+    ASSERT_EQ(Shown(), 1);
+    ASSERT_NE(mounts[0].first->LocalPosition(), engine::Vec3(300, 200, 0));
+
+    // Nothing is in the way at the middle, where the template puts them all.
+    word->SetActive(false);
+    b->SetLocalPosition({200, -300, 0});
+    TapOn(a);
+    ASSERT_EQ(Shown(), 2);
+    for (const auto& [mount, home] : mounts) EXPECT_EQ(mount->LocalPosition(), home) << mount->Name();
 }
 
 TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {

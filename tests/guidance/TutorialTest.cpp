@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "guidance/GuideLayout.h"
 #include "guidance/NoticeGuide.h"
 #include "guidance/OptionalGuideUI.h"
 #include "support/GameTest.h"
@@ -173,41 +174,52 @@ TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
     }
 }
 
-// The bubble leaves in sight every word and every cook's face of the screen that the step explains and of what lies
-// over it.
-TEST_P(TutorialLookTest, TheBubbleCoversNoWordNorFaceOfTheScreenBeneath) {
+// The guide, its bubble and its picture leave in sight every word, number and cook's face of the screen that the step
+// explains and of what lies over it. Only the guide may stand in front of a cook, and only where its row puts it.
+TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
     const auto& [moment, language] = GetParam();
     options.game.language = language;
     Reach(moment.lesson, moment.step);
     ASSERT_TRUE(NoticeGuide::HasInstance() && NoticeGuide::Instance()->DisplayedStep());
     const auto overlay = NoticeGuide::Instance();
-    const std::string& target = overlay->DisplayedStep()->selectTran;
-    const engine::Ref<engine::Node> screen = Find(target.substr(0, target.find('/')));
-    const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble");
+    const UDataGuide& row = *overlay->DisplayedStep();
+    const engine::Ref<engine::Node> screen = Find(row.selectTran.substr(0, row.selectTran.find('/')));
+    const engine::Ref<engine::Node> guide = At("NoticeGuide/Guide");
+    const std::vector<engine::Ref<engine::Node>> speaking{At("NoticeGuide/Bubble"), At("NoticeGuide/Picture")};
     ASSERT_TRUE(screen);
+    // How far the guide has moved, with its bubble, from where the row puts it.
+    const engine::Vec2 moved = overlay->node->LocalToCanvas().ApplyToVector(
+        (guide->LocalPosition() - GuideLayout::GetStringArrPos(row.modelPos).value_or(guide->LocalPosition())).XY());
     const auto within = [](const engine::Node* node, const engine::Node& root) {
         for (; node; node = node->Parent().Get()) {
             if (node == &root) return true;
         }
         return false;
     };
-    std::vector<engine::Rect> bubbleParts;
-    std::vector<Drawn> beneath;
+    // Each part of the guide, its bubble or its picture, with whether it is the guide's; each word and face beneath,
+    // with whether it is a face.
+    std::vector<std::pair<Drawn, bool>> parts, beneath;
     bool reached = false;
-    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
-        reached = reached || within(part.node, *screen);
-        if (within(part.node, *bubble)) {
-            bubbleParts.push_back(part.rect);
-        } else if (reached && !within(part.node, *overlay->node) && (part.words || part.node->Name() == "Face")) {
-            beneath.push_back({drive::Session::PathOf(*part.node), part.rect});
+    for (const engine::DrawList::Shown& shown : engine::DrawList::Collect().Showing()) {
+        reached = reached || within(shown.node, *screen);
+        const Drawn drawn{drive::Session::PathOf(*shown.node), shown.rect};
+        const bool face = shown.node->Name() == "Face";
+        if (within(shown.node, *guide)) {
+            parts.emplace_back(drawn, true);
+        } else if (std::ranges::any_of(speaking, [&](const auto& mount) { return within(shown.node, *mount); })) {
+            parts.emplace_back(drawn, false);
+        } else if (reached && !within(shown.node, *overlay->node) && (shown.words || face)) {
+            beneath.emplace_back(drawn, face);
         }
     }
-    ASSERT_FALSE(bubbleParts.empty());
+    ASSERT_FALSE(parts.empty());
     ASSERT_FALSE(beneath.empty());
-    for (const engine::Rect& part : bubbleParts) {
-        for (const Drawn& subject : beneath) {
-            EXPECT_FALSE(Covers(part, subject.rect))
-                << "the bubble at " << part.x << ", " << part.y << " covers " << subject.name << " at "
+    for (const auto& [part, ofGuide] : parts) {
+        const engine::Rect put{part.rect.x - moved.x, part.rect.y - moved.y, part.rect.width, part.rect.height};
+        for (const auto& [subject, face] : beneath) {
+            if (ofGuide && face && Covers(put, subject.rect)) continue;
+            EXPECT_FALSE(Covers(part.rect, subject.rect))
+                << part.name << " at " << part.rect.x << ", " << part.rect.y << " covers " << subject.name << " at "
                 << subject.rect.x << ", " << subject.rect.y << ", " << subject.rect.width << " x "
                 << subject.rect.height;
         }
