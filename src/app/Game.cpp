@@ -8,9 +8,11 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Slots.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/UContentFaults.h"
+#include "framework/language/ULanguageManager.h"
 
 using engine::Resources;
 
@@ -95,4 +97,19 @@ void Game::PrintLog(bool verbose) {
         }
         if (kind == engine::LogKind::Exception) std::fputs(trace.c_str(), stderr);
     });
+}
+
+Game::Refusal Game::RefusalWords(const GameOptions& options, const std::vector<std::string>& locales) {
+    // A run of its own, which reads the content as the start would have.
+    const engine::Slots run;
+    for (const std::string& folder : Settings(options).contentFolders) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(folder, ignored)) Resources::AddFolder(folder);
+    }
+    const bool chosen = !options.language.empty() && HasLanguage(options.language);
+    engine::Platform::Facts().language = chosen ? options.language : LanguageFor(locales);
+    // Missing, a text is logged and empty; the log goes nowhere, since this run has no listener.
+    const std::string heading = ULanguageManager::GetString("StartRefused");
+    const std::string button = ULanguageManager::GetString("OK");
+    return {heading.empty() ? "The game cannot start:" : heading, button.empty() ? "OK" : button};
 }

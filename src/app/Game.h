@@ -34,4 +34,13 @@ public:
     static std::string LanguageFor(const std::vector<std::string>& locales);
     /// Sends log lines to the standard error stream from now on: exceptions only, unless `verbose`.
     static void PrintLog(bool verbose);
+
+    /// The words of the message that refuses a start, around the reasons, which stay in the content check's words.
+    struct Refusal {
+        std::string heading;
+        std::string button;
+    };
+    /// In the language that the start chose, or would have chosen, where that language's texts load, else in
+    /// English. Needs no running application, since the start may fail before there is one.
+    static Refusal RefusalWords(const GameOptions& options, const std::vector<std::string>& locales);
 };

@@ -32,6 +32,16 @@ std::string WrapLines(const std::string& text) {
     return wrapped;
 }
 
+/// Started from a menu, nobody reads the standard error. Without a display this fails at once.
+void ShowRefusal(const Game::Refusal& words, const std::string& reasons) {
+    const std::string message = words.heading + "\n\n" + WrapLines(reasons);
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, words.button.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, Game::kTitle, message.c_str(), 1, &button, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,9 +59,7 @@ int main(int argc, char** argv) {
         application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "diner: %s\n", failure.what());
-        // Started from a menu, nobody reads the standard error. Without a display this fails at once.
-        const std::string message = "The game cannot start:\n\n" + WrapLines(failure.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Game::kTitle, message.c_str(), nullptr);
+        ShowRefusal(Game::RefusalWords(options, engine::DesktopHost::Locales()), failure.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

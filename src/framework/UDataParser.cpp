@@ -33,6 +33,17 @@ void SetCell(UDataBase& item, const std::string& key, const std::string& text) {
     if (parts.size() > 1) UDataParser::SetFieldValue(key + "Inc", item, parts[1]);
 }
 
+/// The text form of a decimal is cut to 15 digits, so a cell whose number does not fit its column is quoted as it
+/// was written: the author looks for that.
+void ReadCell(UDataBase& item, const std::string& key, const engine::Json& cell) {
+    try {
+        SetCell(item, key, CellText(cell));
+    } catch (const std::invalid_argument&) {
+        if (!cell.IsNumber()) throw;
+        throw std::invalid_argument("\"" + cell.Dump() + "\" is not a valid number");
+    }
+}
+
 }  // namespace
 
 IUDataParser& UDataParser::Init(UDataBase::Factory factory, std::string text) {
@@ -62,7 +73,7 @@ std::unique_ptr<UDataBase> UDataParser::Parse(const engine::Json& values) const 
     std::unique_ptr<UDataBase> item = type();
     for (const auto& [key, cell] : values.Members()) {
         try {
-            SetCell(*item, key, CellText(cell));
+            ReadCell(*item, key, cell);
         } catch (const std::exception&) {
             std::throw_with_nested(std::invalid_argument("column \"" + key + "\""));
         }

@@ -129,6 +129,35 @@ TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {
     EXPECT_EQ(Game::LanguageFor({"fr_CA", "en"}), "fr");
 }
 
+TEST_F(ProgramTest, TheRefusalIsInTheChosenLanguageWhereItsTextsLoad) {
+    const engine::TemporaryFolder blank;
+    engine::Files::Write(blank.Path() + "/Language/zh_Hans.txt", "");
+    const std::pair<std::string, std::string> english{"The game cannot start:", "OK"},
+        chinese{"游戏无法启动：", "确定"};
+    struct Case {
+        std::string language;
+        std::vector<std::string> locales;
+        std::vector<std::string> content;
+        std::pair<std::string, std::string> words;
+    };
+    const Case cases[] = {
+        {"zh_Hans", {"en_GB"}, {}, chinese},
+        {"", {"fr_FR", "zh_CN"}, {}, chinese},
+        // Refused, an option leaves the choice to the system; a folder that is missing leaves the others.
+        {"tlh", {"zh_CN"}, {}, chinese},
+        {"zh_Hans", {}, {"/no/such/folder"}, chinese},
+        {"en", {"zh_CN"}, {}, english},
+        {"zh_Hans", {}, {blank.Path()}, english},
+    };
+    for (const auto& [language, locales, content, words] : cases) {
+        GameOptions options;
+        options.language = language;
+        options.contentFolders = content;
+        const Game::Refusal refusal = Game::RefusalWords(options, locales);
+        EXPECT_EQ(std::pair(refusal.heading, refusal.button), words) << language << " " << engine::Join(content, " ");
+    }
+}
+
 using SaveNoticeTest = GameTest;
 
 TEST_F(SaveNoticeTest, ThePlayerIsToldOfADamagedSaveOnce) {

@@ -292,6 +292,13 @@ TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {
     EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("row 5001: no text"))));
 }
 
+TEST(CheckTest, ALanguageFileMayBeginWithAByteOrderMark) {
+    const auto marked = [](std::string file) {
+        return Plant{std::move(file), [](const std::string& bundled) { return "\xEF\xBB\xBF" + bundled; }};
+    };
+    EXPECT_THAT(Findings({marked("Language/en.txt"), marked("Language/zh_Hans.txt")}, {}), testing::IsEmpty());
+}
+
 TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
     EXPECT_THAT(
         Findings({Cell("UDataStuff", 10009, "nextStuff", 10777)}, {"references", "levels", "layouts", "sounds"}),

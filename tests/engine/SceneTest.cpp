@@ -253,6 +253,7 @@ TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndNode) {
         {R"("Probee": {})", "no component \"Probee\""},
         {R"("Probe": {"numbr": 1})", "no field \"numbr\""},
         {R"("Probe": {"number": 1.5})", "a whole number"},
+        {R"("Probe": {"number": 12345678901234567890})", "a whole number, not 12345678901234567890"},
         {R"("Probe": {"onPoke": "Ad"})", "no handler \"Ad\""},
         {R"("Probe": {"other": "Nobody"})", "no node \"Nobody\""},
         {R"("Probe": {"rows": [{"target": "Twin"}]})", "could be"},

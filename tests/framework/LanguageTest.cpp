@@ -7,8 +7,11 @@ namespace {
 
 using LanguageTest = EngineTest;
 
+// Some editors begin a file with a byte order mark, which belongs to no key.
 TEST_F(LanguageTest, ReadsTheFileFormat) {
-    WriteContent("Language/en.txt", "a = x/ny \r\nb=/nz\rno sign\n\nc=d=e\na=again");
+    WriteContent("Language/en.txt",
+                 "\xEF\xBB\xBF"
+                 "a = x/ny \r\nb=/nz\rno sign\n\nc=d=e\na=again");
     const std::map<std::string, std::string> expected{{"a", "x\ny"}, {"b", "z"}, {"c", "d=e"}};
     EXPECT_EQ(ULanguageManager::GetAll(), expected);
     EXPECT_EQ(CountLogged("字段重复:a"), 1);

@@ -1,5 +1,6 @@
 #include "framework/UDataManager.h"
 
+#include "engine/base/Strings.h"
 #include "framework/language/ULanguageManager.h"
 #include "support/EngineTest.h"
 
@@ -88,6 +89,21 @@ TEST_F(UDataManagerTest, ABrokenTableIsLoggedAndLeftOutWhileTheOthersLoad) {
         EXPECT_NE(UDataManager::GetValueById(31000), nullptr);
         EXPECT_EQ(CountLogged("解析配置文件 UDataBeast出错 => "), 2 * ++failures);
         EXPECT_THAT(LogLines().back().text, testing::HasSubstr(place));
+    }
+}
+
+// The text form of a decimal has at most 15 digits, which is not what the author looks for in the file.
+TEST_F(UDataManagerTest, ANumberThatDoesNotFitItsColumnIsQuotedAsWritten) {
+    for (const char* cell : {R"("hp": 12345678901234567890)", R"("hp": 1.50)", R"("speed": 1e39)", R"("tame": 2.50)",
+                             R"("hp": 99999999999)"}) {
+        Load(std::string(R"([{"prey": "", )") + cell + "}]");
+        const std::string column(cell, std::string_view(cell).find(':'));
+        const std::string written(std::string_view(cell).substr(column.size() + 2));
+        EXPECT_THAT(UDataManager::Failures(),
+                    ElementsAre(engine::Format(R"(CFG/UDataBeast.json: the table does not load: row 1: column {0}: )"
+                                               R"("{1}" is not a valid number)",
+                                               column, written)));
+        TakeProblems();
     }
 }
 

@@ -13,7 +13,8 @@ Language Language::Load(const std::string& code) {
     const std::string path = ULanguageManager::FOLDER + code;
     Language language{path + ".txt", {}};
     int number = 0;
-    for (const std::string& line : engine::Split(engine::Resources::ReadText(path, "txt").value_or(""), '\n')) {
+    const std::string text = engine::Resources::ReadText(path, "txt").value_or("");
+    for (const std::string& line : engine::Split(engine::WithoutByteOrderMark(text), '\n')) {
         ++number;
         if (engine::Trim(line).empty()) continue;
         const size_t equals = line.find('=');

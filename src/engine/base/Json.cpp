@@ -8,33 +8,74 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
-// Values are converted, copied and destroyed recursively, so text from outside must not nest without bound.
-constexpr int kMaxDepth = 200;
-
-Json Convert(const Parsed& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) return value.get<double>();
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_array()) {
-        Json array = Json::Array();
-        for (const Parsed& item : value) array.Push(Convert(item));
-        return array;
-    }
-    if (value.is_object()) {
-        Json object = Json::Object();
-        for (const auto& [key, member] : value.items()) object.Members().emplace_back(key, Convert(member));
-        return object;
-    }
-    return {};
-}
+constexpr std::size_t kMaxDepth = 200;
 
 std::string DumpScalar(const Parsed& value) {
     return value.dump(-1, ' ', false, Parsed::error_handler_t::replace);
 }
 
 }  // namespace
+
+/// Builds the value event by event, as the parser reads it: only that way is the text of a number to be had.
+struct Json::Reader {
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(int64_t value) { return Put(value); }
+    bool number_unsigned(uint64_t value) {
+        if (std::in_range<int64_t>(value)) return Put(static_cast<int64_t>(value));
+        return number_float(static_cast<double>(value), std::to_string(value));
+    }
+    bool number_float(double value, const std::string& text) {
+        Json decimal(value);
+        decimal.written = text;
+        return Put(std::move(decimal));
+    }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Parsed::binary_t&) { return false; }  // Only the binary formats have these.
+    bool start_object(std::size_t) { return Open(Object()); }
+    bool key(std::string& name) {
+        // A key that comes again keeps its place and takes the later value.
+        Json& object = *open.back();
+        member = object.Find(name);
+        if (!member) member = &object.members.emplace_back(std::move(name), Json()).second;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+
+    /// Where the value goes: the root, the end of the innermost array, or the member of the last key.
+    Json& Place() {
+        if (open.empty()) return root;
+        return open.back()->IsArray() ? open.back()->items.emplace_back() : *member;
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
+        return true;
+    }
+    bool Open(Json container) {
+        // Values are converted, copied and destroyed recursively, so text from outside must not nest without bound.
+        if (open.size() >= kMaxDepth) throw std::length_error("values are nested too deeply");
+        Json& placed = Place();
+        placed = std::move(container);
+        // The containers further out do not grow while this one is open, so the pointer holds.
+        open.push_back(&placed);
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json root;
+    std::vector<Json*> open;
+    Json* member = nullptr;
+    std::string error;
+};
 
 Json::Json() = default;
 Json::Json(bool value) : kind(Kind::Bool), integer(value) {}
@@ -50,6 +91,7 @@ Json& Json::operator=(Json other) noexcept {
     integer = other.integer;
     decimal = other.decimal;
     text.swap(other.text);
+    written.swap(other.written);
     items.swap(other.items);
     members.swap(other.members);
     return *this;
@@ -70,18 +112,17 @@ Json Json::Object(std::vector<Member> members) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    Reader reader;
     try {
-        return Convert(Parsed::parse(text, [](int depth, Parsed::parse_event_t, Parsed&) {
-            if (depth > kMaxDepth) throw std::length_error("values are nested too deeply");
-            return true;
-        }));
+        if (Parsed::sax_parse(text, &reader)) return std::move(reader.root);
     } catch (const std::exception& failure) {
-        std::string_view reason = failure.what();
-        // The library's own error number in brackets means nothing to whoever edits the file.
-        if (reason.starts_with('[')) reason.remove_prefix(reason.find(' ') + 1);
-        if (error) *error = reason;
-        return std::nullopt;
+        reader.error = failure.what();
     }
+    std::string_view reason = reader.error;
+    // The library's own error number in brackets means nothing to whoever edits the file.
+    if (reason.starts_with('[')) reason.remove_prefix(reason.find(' ') + 1);
+    if (error) *error = reason;
+    return std::nullopt;
 }
 
 std::string Json::Dump() const {
@@ -103,7 +144,7 @@ void Json::DumpTo(std::string& out) const {
             out += std::to_string(integer);
             break;
         case Kind::Decimal:
-            out += DumpScalar(decimal);
+            out += written.empty() ? DumpScalar(decimal) : written;
             break;
         case Kind::String:
             out += DumpScalar(text);
@@ -180,6 +221,9 @@ bool Json::Erase(std::string_view key) {
     return true;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+    return kind == other.kind && integer == other.integer && decimal == other.decimal && text == other.text &&
+           items == other.items && members == other.members;
+}
 
 }  // namespace engine

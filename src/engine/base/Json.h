@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// A JSON value. Objects keep their key order, and integers are told from decimals. Reading never fails: a value
-/// of another kind answers the fall-back, or is empty.
+/// A JSON value. Objects keep their key order, and integers are told from decimals. A decimal that was parsed keeps
+/// the text it was written as, which `Dump` gives back, so that a message quotes it as its author wrote it; values
+/// compare by what they are worth. Reading never fails: a value of another kind answers the fall-back, or is empty.
 class Json {
 public:
     using Member = std::pair<std::string, Json>;
@@ -81,6 +82,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    struct Reader;
+
     enum class Kind { Null, Bool, Int, Decimal, String, Array, Object };
 
     void DumpTo(std::string& out) const;
@@ -89,6 +92,8 @@ private:
     int64_t integer = 0;
     double decimal = 0.0;
     std::string text;
+    /// A parsed decimal as it was written; empty for one that was made from a double.
+    std::string written;
     std::vector<Json> items;
     std::vector<Member> members;
 };

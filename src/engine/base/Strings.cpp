@@ -93,6 +93,10 @@ std::string Trim(std::string_view text) {
     return std::string(Trimmed(text));
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
 }

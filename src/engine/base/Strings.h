@@ -17,6 +17,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<std::string> SplitNonEmpty(std::string_view text, char separator);
 
 std::string Trim(std::string_view text);
+/// The text without the UTF-8 byte order mark that some editors put at the start of a file.
+std::string_view WithoutByteOrderMark(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Changes ASCII letters only.
 std::string ToLower(std::string_view text);

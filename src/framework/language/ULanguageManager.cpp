@@ -20,7 +20,8 @@ struct Texts {
         data = engine::Resources::ReadText(ULanguageManager::FOLDER + code, "txt").value_or("");
         if (data.empty()) engine::Log::Error("Resources/Language/" + code + "配置文件加载失败！");
 
-        for (const std::string& line : engine::SplitNonEmpty(engine::Replace(data, "\r", "\n"), '\n')) {
+        const std::string lines = engine::Replace(engine::WithoutByteOrderMark(data), "\r", "\n");
+        for (const std::string& line : engine::SplitNonEmpty(lines, '\n')) {
             const size_t equals = line.find('=');
             if (equals == std::string::npos) continue;
             Add(engine::Trim(line.substr(0, equals)),

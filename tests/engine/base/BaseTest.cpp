@@ -56,6 +56,18 @@ TEST(Json, KeepsKeyOrderAndNumberKindsThroughARoundTrip) {
     EXPECT_EQ(json.Dump(), R"({"z":{},"big":9007199254740993,"m":{},"new":2})");
 }
 
+// A message that quotes a number should quote what its author wrote, not a rounded or reformatted value.
+TEST(Json, ADecimalKeepsTheTextItWasWrittenAsButComparesByValue) {
+    const std::string text = R"([1.50,-0.0,1e39,12345678901234567890,-9223372036854775809,0.1])";
+    const Json json = Json::Parse(text).value();
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_EQ(json.Items()[0], Json(1.5));
+    EXPECT_EQ(json.Items()[3].AsDouble(), 12345678901234567890.0);
+    EXPECT_EQ(Json(1.5).Dump(), "1.5");
+    // A key that comes again keeps its place and takes the later value.
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":{"c":3}})")->Dump(), R"({"a":{"c":3},"b":2})");
+}
+
 TEST(Json, BadTextIsAnAnswerWithItsPlace) {
     std::string error;
     EXPECT_FALSE(Json::Parse("{\n\"a\": }", &error));
