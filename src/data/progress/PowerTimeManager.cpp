@@ -1,7 +1,9 @@
 #include "data/progress/PowerTimeManager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "engine/base/Strings.h"
@@ -50,8 +52,28 @@ void PowerTimeManager::AddInfinitePower(int second) {
 }
 
 void PowerTimeManager::OnCreate() {
-    if (!instance()) engine::Slot<engine::Ref<PowerTimeManager>>() = this;
     node->KeepAcrossScenes();
+    if (instance()) return;
+    engine::Slot<engine::Ref<PowerTimeManager>>() = this;
+    seenPower = DataManager::getCount(CurrentType::Power);
+    DataManager::addListener(this, [this](int id) {
+        if (id == static_cast<int>(CurrentType::Power)) OnPowerWritten();
+    });
+}
+
+void PowerTimeManager::OnPowerWritten() {
+    const int before = std::exchange(seenPower, DataManager::getCount(CurrentType::Power));
+    if (seenPower >= before || seenPower >= PlayerDataManager::maxPower) return;
+    // A countdown left over from before stamina was last full belongs to a period that is over.
+    if (before >= PlayerDataManager::maxPower || startTime <= 0) return StartRefillPeriod();
+    if (PlayerDataManager::GetUsePowerTime().empty()) PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+}
+
+void PowerTimeManager::StartRefillPeriod() {
+    startTime = PlayerDataManager::recoverTime;
+    initTime.Set(0.0f);
+    isOpenDownTime = true;
+    PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
 }
 
 void PowerTimeManager::OnFrame() {

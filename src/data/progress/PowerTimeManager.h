@@ -9,6 +9,10 @@ class Text;
 
 /// Counts down, once a second and in every scene, to the next point of stamina and to the end of unlimited stamina.
 /// A screen may bind labels to both countdowns; they count as unbound once it is destroyed.
+///
+/// It watches the item store, so that points taken by anything at all start the refill as a spend should: taken from
+/// full stamina, or while no countdown runs, they begin a whole period there and then; taken below full, they leave
+/// the running countdown as it is.
 class PowerTimeManager : public engine::Component {
 public:
     /// The first one created; null until then.
@@ -30,12 +34,15 @@ public:
     void OnQuit() override;
 
 private:
+    void OnPowerWritten();
+    void StartRefillPeriod();
     void CountUnlimitedSecond();
     void CountRefillSecond();
     void NotifyPowerChanged() const;
 
     bool isOpenDownTime = false;
     int startTime = 0;        // Seconds to the next point.
+    int seenPower = 0;        // The stamina as the item store last held it.
     engine::Ticker initTime;  // Time gathered towards the next of them.
     engine::Ref<engine::Text> showTxt;
     engine::Action OnAddPower;

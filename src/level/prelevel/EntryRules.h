@@ -23,7 +23,7 @@ bool OfferStageItem(EndItemType type, std::optional<RecordId> item = {}, engine:
 
 bool HasPowerFor(const UDataLevel& level);
 bool OfferPower();
-/// Takes nothing while stamina is unlimited.
+/// Takes nothing while stamina is unlimited. The stamina timer starts the refill from what it takes.
 void SpendPower(const UDataLevel& level);
 
 void CountEntryWithSkill();

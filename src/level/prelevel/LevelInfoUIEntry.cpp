@@ -4,7 +4,6 @@
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
-#include "data/progress/PowerTimeManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/LevelInfoManager.h"
@@ -106,12 +105,6 @@ void LevelInfoUI::EnterWithoutSkill() {
 void LevelInfoUI::PlayPowerAnim() {
     // A tip's answer can come after the dialog has begun to close or to start.
     if (!std::exchange(isCanClick, false)) return;
-    if (!PlayerDataManager::HasInfinitePower()) {
-        if (PlayerDataManager::GetUsePowerTime().empty()) {
-            PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
-        }
-        PowerTimeManager::instance()->SetStartTime(PlayerDataManager::recoverTime);
-    }
     EntryRules::SpendPower(*levelData);
     itemInfo->PlayPowerAnim();
 }

@@ -39,14 +39,20 @@ void StartFirstRun() {
     PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::IsPlayOutAnim, 1);
 }
 
-/// A point for each period since the previous start, less those that the timer paid while that run lasted.
+/// A point for each period since the previous start, less those that the timer paid while that run lasted. Time
+/// spent at full stamina refills nothing, so there are never more than the whole periods since the running refill
+/// began.
 void PayStaminaSince(engine::DateTime lastStart, engine::DateTime now) {
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
     const int64_t periods = SecondsBetween(lastStart, now) / PlayerDataManager::recoverTime;
     const int paid = prefs.GetPlayerprefIntVal(PlayerPrefKey::Addtimes);
     prefs.SavePlayerprefIntVal(PlayerPrefKey::Addtimes, 0);
+    int64_t earned = periods - paid;
+    if (const auto refillStart = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime())) {
+        earned = std::min(earned, SecondsBetween(*refillStart, now) / PlayerDataManager::recoverTime);
+    }
     // More than a full refill is still asked for, because going over the cap is what ends the refill period.
-    const int64_t earned = std::clamp<int64_t>(periods - paid, 0, PlayerDataManager::maxPower + 1);
+    earned = std::clamp<int64_t>(earned, 0, PlayerDataManager::maxPower + 1);
     PlayerDataManager::AddGamePower(static_cast<int>(earned));
 }
 
@@ -62,13 +68,12 @@ void ResetDailyCounters() {
 
 void ResumeRefill(engine::DateTime now) {
     if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) return;
-    const std::string saved = PlayerDataManager::GetUsePowerTime();
-    if (saved.empty()) return;
-
-    const std::optional<engine::DateTime> refillStart = engine::DateTime::ReadStored(saved);
+    const std::optional<engine::DateTime> refillStart =
+        engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime());
     int64_t waited = refillStart ? SecondsBetween(*refillStart, now) : 0;
     if (!refillStart || waited < 0) {
-        // The clock has been set back past the period's start, or a damaged save has lost it: the period starts now.
+        // The clock has been set back past the period's start, or the save has none or lost it: the period starts
+        // now, rather than a point being paid at once.
         PlayerDataManager::SetUsePowerTime(std::to_string(now.ticks));
         waited = 0;
     }

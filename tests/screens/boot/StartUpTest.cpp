@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 #include "data/progress/PlayerDataManager.h"
@@ -39,6 +40,8 @@ TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
     struct Case {
         double away;
         int paidByTimer, expected;
+        // When the running refill period began, if later than the previous start: stamina was full until then.
+        double refillBegan = away;
     };
     constexpr double Century = 100 * 365 * 86400.0;
     ToTitle();
@@ -48,10 +51,14 @@ TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
                           {600, 5, 10},
                           {-900, 1, 10},
                           {86400, 0, 30},
-                          {Century, 0, 30}}) {
-        SCOPED_TRACE(c.away);
+                          {Century, 0, 30},
+                          {1205, 0, 10, 5},
+                          {1205, 0, 12, 605},
+                          {1205, 1, 12, 605}}) {
+        SCOPED_TRACE(testing::Message() << c.away << " s away, refilling for " << c.refillBegan << " s");
         PlayerDataManager::SetGamePower(10);
         PlayerDataManager::SetGameLastLoginTime(SecondsAgo(c.away));
+        PlayerDataManager::SetUsePowerTime(SecondsAgo(c.refillBegan));
         UPlayerUtils::Save("Addtimes", c.paidByTimer);
 
         LoadingGameUI::CalculatePlayerPower();
@@ -89,10 +96,13 @@ TEST_F(StartUpTest, ClearsTheDailyCountersOnALaterCalendarDate) {
 
 TEST_F(StartUpTest, ResumesTheRefillWhereItStoodButNeverBeyondAPeriod) {
     ToTitle();
-    for (const auto& [ago, due] : {std::pair{1000.0f, 200.0f}, {250.0f, 50.0f}, {-3600.0f, 300.0f}}) {
+    // A save with stamina short of full and no refill period noted starts a whole one.
+    constexpr float NoPeriod = std::numeric_limits<float>::infinity();
+    for (const auto& [ago, due] :
+         {std::pair{1000.0f, 200.0f}, {250.0f, 50.0f}, {-3600.0f, 300.0f}, {NoPeriod, 300.0f}}) {
         SCOPED_TRACE(ago);
         PlayerDataManager::SetGamePower(20);
-        PlayerDataManager::SetUsePowerTime(SecondsAgo(ago));
+        PlayerDataManager::SetUsePowerTime(ago == NoPeriod ? "" : SecondsAgo(ago));
         Restart();
         Boot();
         Wait(due - 5.0f);
