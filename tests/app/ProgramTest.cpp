@@ -24,7 +24,7 @@ struct Outcome {
 Outcome RunProgram(const std::string& environment, const std::string& arguments) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
-                                environment + " timeout 60 '" + program + "' " + arguments + " 2>&1";
+                                environment + " timeout -k 5 60 '" + program + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -41,6 +41,7 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {unseen, "--frobnicate" + save, "--frobnicate"},
         {unseen, "--size 800" + save, "not a size"},
+        {unseen, "--size 16384x16384" + save, "the largest size is 4096x4096"},
         {unseen, "--content /no/such/folder" + save, "no content folder /no/such/folder"},
         {unseen, "--language tlh" + save, "choose from en, zh_Hans"},
         {unseen, "--set Nobody.field=1" + save, "Nobody"},
