@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/Game.h"
 #include "check/Check.h"
@@ -128,6 +129,45 @@ TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {
     EXPECT_EQ(Game::LanguageFor({"fr"}), "en");
     WriteContent("Language/fr.txt", "");
     EXPECT_EQ(Game::LanguageFor({"fr_CA", "en"}), "fr");
+}
+
+/// Sets an environment variable, or unsets it for null, until it goes.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* before = std::getenv(name)) this->before = before;
+        Set(value);
+    }
+    ~Variable() { Set(before ? before->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(SaveFolderTest, IsUnderTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
+    const std::string inHome = "/home/ann/.local/share/mist-valley-diner";
+    const std::string noHome = "there is no home folder for the save: pass --save-dir";
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/data", "/home/ann", "/data/mist-valley-diner"},
+        {nullptr, "/home/ann", inHome},
+        {"", "/home/ann", inHome},
+        {"data", "/home/ann", inHome},
+        {"./data", "/home/ann", inHome},
+        {"data", "ann", noHome},
+        {nullptr, nullptr, noHome},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        SCOPED_TRACE(testing::Message() << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset"));
+        const Variable dataHomeVariable("XDG_DATA_HOME", dataHome), homeVariable("HOME", home);
+        try {
+            EXPECT_EQ(Game::DefaultSaveFolder(), folder);
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), folder);
+        }
+    }
 }
 
 using SaveNoticeTest = GameTest;
