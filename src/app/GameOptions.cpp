@@ -32,7 +32,8 @@ void GameOptions::AddTo(CLI::App& parser) {
     };
 
     parser.add_option("--language", language, "Language of the texts: en or zh_Hans")->type_name("CODE");
-    parser.add_option_function<std::string>("--size", readSize, "Size of the window")->type_name("WxH");
+    parser.add_option_function<std::string>("--size", readSize, "Size of the window, up to 4096x4096")
+        ->type_name("WxH");
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
     parser.add_option("--save-dir", saveFolder, "Folder of the save")->type_name("DIR");
     addList("--content", contentFolders, "Lay a folder over the bundled content, file by file")->type_name("DIR");
