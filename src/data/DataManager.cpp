@@ -87,8 +87,8 @@ void DataManager::addLevel(RecordId id, int level) {
 }
 
 int DataManager::getCount(RecordId id) {
-    // Nothing is held fewer than none times: a count below 0, from a damaged save or a sum that took more than there
-    // was, reads as none, so that it is neither shown nor added to.
+    // Nobody holds less than nothing: a count below 0, from a damaged save or from taking more than there was, reads
+    // as 0, so that it is neither shown nor added to.
     return std::max(0, UPlayerUtils::GetInt(Key(KEY_COUNT, id)));
 }
 
