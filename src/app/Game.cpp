@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "data/DataManager.h"
@@ -35,11 +36,17 @@ std::string Game::Version() {
 }
 
 std::string Game::DefaultSaveFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/mist-valley-diner";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) throw std::runtime_error("there is no home folder for the save: pass --save-dir");
-    return std::string(home) + "/.local/share/mist-valley-diner";
+    // A relative path is no folder at all: taken from wherever the game was started, the save would be another one
+    // each time. The XDG rules say to ignore such a data home, and a home folder must be absolute.
+    const auto absolute = [](const char* name) -> std::optional<std::string> {
+        const char* path = std::getenv(name);
+        if (!path || path[0] != '/') return std::nullopt;
+        return path;
+    };
+    if (const auto dataHome = absolute("XDG_DATA_HOME")) return *dataHome + "/mist-valley-diner";
+    const auto home = absolute("HOME");
+    if (!home) throw std::runtime_error("there is no home folder for the save: pass --save-dir");
+    return *home + "/.local/share/mist-valley-diner";
 }
 
 engine::Application::Settings Game::Settings(const GameOptions& options) {

@@ -4,26 +4,24 @@
 
 #include "app/Game.h"
 #include "engine/base/Strings.h"
-
-namespace {
-
-constexpr int kLongestSide = 16384;
-
-int ParseSide(const std::string& text) {
-    const int side = engine::ParseInt(text).value_or(0);
-    return side <= kLongestSide ? side : 0;
-}
-
-}  // namespace
+#include "engine/draw/Renderer.h"
 
 void GameOptions::AddTo(CLI::App& parser) {
     const auto readSize = [this](const std::string& text) {
         const auto sides = engine::Split(text, 'x');
-        width = ParseSide(sides.front());
-        height = ParseSide(sides.back());
-        if (sides.size() != 2 || width <= 0 || height <= 0) {
+        const int64_t across = engine::ParseLong(sides.front()).value_or(0),
+                      down = engine::ParseLong(sides.back()).value_or(0);
+        if (sides.size() != 2 || across <= 0 || down <= 0) {
             throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
         }
+        // Refused here, a window that could not be drawn neither opens nor runs out of memory in its first frame.
+        constexpr int longest = engine::Renderer::kLongestSide;
+        if (across > longest || down > longest) {
+            throw CLI::ValidationError(
+                "--size", engine::Format("\"{0}\" is too large to draw: the largest size is {1}x{1}", text, longest));
+        }
+        width = static_cast<int>(across);
+        height = static_cast<int>(down);
     };
     // These add to what is there, so that a driver script can add to the command line.
     const auto addList = [&parser](const char* name, std::vector<std::string>& list, const char* help) {
@@ -34,7 +32,8 @@ void GameOptions::AddTo(CLI::App& parser) {
     };
 
     parser.add_option("--language", language, "Language of the texts: en or zh_Hans")->type_name("CODE");
-    parser.add_option_function<std::string>("--size", readSize, "Size of the window")->type_name("WxH");
+    parser.add_option_function<std::string>("--size", readSize, "Size of the window, up to 4096x4096")
+        ->type_name("WxH");
     parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
     parser.add_option("--save-dir", saveFolder, "Folder of the save")->type_name("DIR");
     addList("--content", contentFolders, "Lay a folder over the bundled content, file by file")->type_name("DIR");

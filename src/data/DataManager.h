@@ -25,8 +25,8 @@ enum class BuyPageId {
 };
 
 /// The front door of the game data. It builds the query managers, keeps the item store (a saved count and a saved
-/// level for any record id, with neither cap nor floor but for a station's or a skill's level), and runs the screens'
-/// purchases.
+/// level for any record id; a count reads from 0 up, and a station's or a skill's level within its table), and runs
+/// the screens' purchases.
 class DataManager {
 public:
     static constexpr const char* KEY_LEVEL = "DataManagerL";
@@ -47,6 +47,7 @@ public:
     static void setLevel(RecordId id, int level);
     static void addLevel(RecordId id, int level);
 
+    /// The saved count, 0 when none is saved or what is saved is below 0.
     static int getCount(RecordId id);
     static void setCount(RecordId id, int count);
     static void addCount(RecordId id, int count);

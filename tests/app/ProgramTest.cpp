@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/Game.h"
 #include "check/Check.h"
@@ -24,7 +25,7 @@ struct Outcome {
 Outcome RunProgram(const std::string& environment, const std::string& arguments) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
-                                environment + " timeout 60 '" + program + "' " + arguments + " 2>&1";
+                                environment + " timeout -k 5 60 '" + program + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
@@ -41,6 +42,7 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {unseen, "--frobnicate" + save, "--frobnicate"},
         {unseen, "--size 800" + save, "not a size"},
+        {unseen, "--size 16384x16384" + save, "the largest size is 4096x4096"},
         {unseen, "--content /no/such/folder" + save, "no content folder /no/such/folder"},
         {unseen, "--language tlh" + save, "choose from en, zh_Hans"},
         {unseen, "--set Nobody.field=1" + save, "Nobody"},
@@ -155,6 +157,45 @@ TEST_F(ProgramTest, TheRefusalIsInTheChosenLanguageWhereItsTextsLoad) {
         options.contentFolders = content;
         const Game::Refusal refusal = Game::RefusalWords(options, locales);
         EXPECT_EQ(std::pair(refusal.heading, refusal.button), words) << language << " " << engine::Join(content, " ");
+    }
+}
+
+/// Sets an environment variable, or unsets it for null, until it goes.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* before = std::getenv(name)) this->before = before;
+        Set(value);
+    }
+    ~Variable() { Set(before ? before->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(SaveFolderTest, IsUnderTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
+    const std::string inHome = "/home/ann/.local/share/mist-valley-diner";
+    const std::string noHome = "there is no home folder for the save: pass --save-dir";
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/data", "/home/ann", "/data/mist-valley-diner"},
+        {nullptr, "/home/ann", inHome},
+        {"", "/home/ann", inHome},
+        {"data", "/home/ann", inHome},
+        {"./data", "/home/ann", inHome},
+        {"data", "ann", noHome},
+        {nullptr, nullptr, noHome},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        SCOPED_TRACE(testing::Message() << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset"));
+        const Variable dataHomeVariable("XDG_DATA_HOME", dataHome), homeVariable("HOME", home);
+        try {
+            EXPECT_EQ(Game::DefaultSaveFolder(), folder);
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), folder);
+        }
     }
 }
 

@@ -33,7 +33,8 @@ TEST_F(ProgressTest, TheItemStoreTellsEachLivingSubscriberOnceAfterSaving) {
 
     DataManager::addLevel(2001, 2);
     Relaunch();
-    Drive("item 2 5\nsaved DataManagerC2 5\nsaved DataManagerL2001 3\ngive 2 -6\nitem 2 -1");
+    // Taking more than there is leaves the sum in the save, but none to show or spend.
+    Drive("item 2 5\nsaved DataManagerC2 5\nsaved DataManagerL2001 3\ngive 2 -6\nsaved DataManagerC2 -1\nitem 2 0");
 }
 
 TEST_F(ProgressTest, RecordsOnlyRiseAndOutliveARestart) {
@@ -106,6 +107,12 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
         PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::LevelUpWatchTimes, 1);
         return PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes);
     };
+    // A count of the item store reads from none to the end of an int, and so does what a win adds to it.
+    const auto coins = [] { return DataManager::getCount(CurrentType::Coin); };
+    const auto won = [] {
+        DataManager::addCount(CurrentType::Coin, 260);
+        return DataManager::getCount(CurrentType::Coin);
+    };
     struct Case {
         const char* key;
         const char* saved;
@@ -126,6 +133,9 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
                                                      {"DataManagerL2", "2147483647", raised, kTop},
                                                      {"DataManagerL2", "-2147483648", lowered, kBottom},
                                                      {"DataManagerL2", "-2147483648", price, kBottom + 1},
+                                                     {"DataManagerC2", "-1", coins, 0},
+                                                     {"DataManagerC2", "-2147483648", won, 260},
+                                                     {"DataManagerC2", "2147483647", won, kTop},
                                                      {"LevelUpWatchTimes", "2147483647", watched, kTop}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);
         Drive(std::string("save ") + c.key + " " + c.saved);

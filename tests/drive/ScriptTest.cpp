@@ -76,6 +76,7 @@ TEST_F(ScriptTest, AFailedCommandNamesItsLineAndEndsTheScript) {
         {"type \"open", "quote"},
         {"ended", "still running"},
         {"options --size big", "not a size"},
+        {"options --size 4097x720", "too large to draw: the largest size is 4096x4096"},
         {"dance", "unknown command"},
     };
     for (const auto& [line, complaint] : cases) {
@@ -120,6 +121,9 @@ TEST_F(ShotTest, IsTheWindowsSizeWithTheCanvasLetterboxedInIt) {
         {"800x450", 800, 450, {}, {{2, 2}, {797, 447}}},
         {"720x1280", 720, 1280, {{360, 2}, {360, 435}, {360, 845}, {360, 1277}}, {{2, 441}, {717, 838}, {360, 640}}},
         {"1000x400", 1000, 400, {{2, 200}, {141, 200}, {859, 200}, {997, 200}}, {{147, 2}, {853, 397}}},
+        // The smallest and the largest that the option takes.
+        {"1x1", 1, 1, {}, {}},
+        {"4096x4096", 4096, 4096, {{2048, 2}, {2048, 892}, {2048, 3204}, {2048, 4093}}, {{2, 900}, {4093, 3196}}},
     };
     const engine::TemporaryFolder folder;
     const std::string file = folder.Path() + "/shot.png";

@@ -15,6 +15,11 @@ namespace engine {
 /// touches the graphics device, and a run that draws no frame never needs a renderer at all.
 class Renderer {
 public:
+    /// The longest side of a window or an off-screen picture that it is made for. No sprite is rasterised larger, so
+    /// a larger window would only stretch them, while an off-screen picture, drawn at twice the size, soon takes
+    /// gigabytes and minutes.
+    static constexpr int kLongestSide = 4096;
+
     /// Accelerated where possible. The window must outlive the renderer. Throws std::runtime_error on failure.
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, bool vsync = true);
     /// Needs no display and no SDL_Init. Throws std::runtime_error on failure.
