@@ -7,6 +7,7 @@
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataNPC.h"
 #include "engine/base/Random.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/USoundManager.h"
@@ -309,7 +310,7 @@ int NPCVO::CalculateNpcGetGoldCnt() const {
     float gold = std::max(left, screen->goldTargetPercent) * static_cast<float>(foodGroup->GetOrderGoldNum());
     const int combo = std::min(npcMgr->GetDoubleHitNum(), GameConstData::maxDoubleHit);
     if (combo >= 2 && combo <= std::ssize(screen->doubleDataArr)) gold *= screen->doubleDataArr[combo - 1].percentAdd;
-    return static_cast<int>(gold);
+    return engine::TruncateToInt(gold);
 }
 
 void NPCVO::DisPlayGold() {

@@ -31,7 +31,7 @@ bool EndsWithItsEndlessLevel(const Chapter& chapter) {
 }
 
 bool DealsCardsForItsPictures(const Chapter& chapter) {
-    int cards = 0;
+    int64_t cards = 0;
     for (const Level* level : LevelsOf(chapter.chapter)) cards += level->cardNum;
     return cards == DataManagerCollect::COLLECT_COUNT * std::ssize(RowsWith(&UDataCollect::chapter, chapter.chapter));
 }
@@ -109,7 +109,7 @@ bool IsBox(const Setting& setting) {
 }
 
 bool BoxesFillTheEgg() {
-    int collected = 0;
+    int64_t collected = 0;
     for (const Setting* box : Rows<Setting>(IsBox)) {
         for (const auto& [item, count] : Pairs(box->activityValue))
             collected += item == ActivityNumber("itemID") ? count : 0;
