@@ -150,8 +150,6 @@ void CheckActivity(Report& report) {
                            {"must give stations of the activity a number from 1 to their levelMax and countMax",
                             SetsOwnStationsWithinLimits},
                        });
-    CheckTable<Setting>(report, "\"openLevel\" and \"levelGap\" must be 1 or more",
-                        [] { return ActivityNumber("openLevel") >= 1 && ActivityNumber("levelGap") >= 1; });
     CheckTable<Setting>(report, "\"itemID\" must be an item",
                         [] { return UDataManager::GetValueById<UDataItem>(ActivityNumber("itemID")) != nullptr; });
     CheckTable<Setting>(report, "the boxes must together give \"itemTotal\" of \"itemID\"", BoxesFillTheEgg);

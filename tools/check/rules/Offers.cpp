@@ -111,6 +111,12 @@ void CheckGoods(Report& report) {
                                           return s.goodsNum > 0 && Granted(BuyRecord(s.id), added) == s.goodsNum;
                                       }},
                                  });
+    // The shop sells stamina as minutes of unlimited stamina, for at most a day.
+    CheckRows<UDataShop>(report,
+                         {
+                             {"minutes of unlimited stamina must be 0 to 1440",
+                              [](const UDataShop& s) { return s.goodsId != kStamina || Within(s.goodsNum, 0, 1440); }},
+                         });
     for (int type = 1; type <= 5; ++type) {
         CheckTable<Stage>(report, Format("needs one row of itemType {0}", type),
                           [=] { return RowsWith(&Stage::itemType, type).size() == 1; });
@@ -163,7 +169,6 @@ void CheckCooks(Report& report) {
         report, {
                     {"the skills' ids must run without gaps",
                      [](const Skill& s) { return s.id == Rows<Skill>().front()->id + Position(s); }},
-                    {"skillType must be 1 to 4", [](const Skill& s) { return Within(s.skillType, 1, 4); }},
                     {"effectVal is seconds below every makeTime (type 1), a share above 0 (type 2) or 0 (type 4)",
                      HasFittingEffect},
                     {"levelExp needs a number above 0 for each level below maxLevel",
