@@ -143,6 +143,9 @@ std::vector<Mistake> Mistakes() {
         {"ranges", Cell("UDataActivityLevel", 19003, "activityValue", "-1"), "row 19003, itemTotal", "-1 is not"},
         {"ranges", Cell("UDataActivityLevel", 19008, "activityValue", "9_30;2_-500"), "row 19008, boxAward_3",
          "-500 is not"},
+        {"ranges", Cell("UDataSoundProp", 6101, "volume", 0), "row 6101, volume", "0 is not within 0.01 to 1"},
+        {"ranges", Replace("CFG/UDatapayConfig.json", "1_1_150_0___", "1_1_-150_0___"),
+         "UDatapayConfig.json, item 5, coins", "-150 is not within 0 to 1000000"},
 
         {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
         {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},

@@ -6,6 +6,7 @@
 
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/pay/UPaymentConfigManager.h"
 
 namespace check {
 namespace {
@@ -128,6 +129,17 @@ constexpr Range kRanges[] = {
     {"UDataStory", "guideId", 0, 999},
     {"UDataStory", "alpha", 0, 1},
     {"UDataStory", "guideWaitTime", 0, 10},
+
+    {"UDataSoundGroup", "count", 1, 32},
+    {"UDataSoundProp", "priority", 0, 100},
+    {"UDataSoundProp", "volume", 0.01, 1},
+    {"UDataSoundProp", "minDistance", 0, 10000},
+    {"UDataSoundProp", "maxDistance", 0, 10000},
+
+    {"UDatapayConfig", "kind", 0, 2},
+    {"UDatapayConfig", "count", 1, 100},
+    {"UDatapayConfig", "coins", 0, 1000000},
+    {"UDatapayConfig", "diamonds", 0, 100000},
 };
 
 /// The tables of settings, whose rows are a key and a value.
@@ -170,18 +182,37 @@ std::optional<double> Number(const std::string& piece) {
     return number;
 }
 
-void CheckCell(Report& report, const Range& range, const std::string& where, const std::string& text) {
-    for (const std::string& piece : Pieces(text, range.part)) {
-        const std::optional<double> number = Number(piece);
-        if (!number) continue;
-        report.Expect(*number >= range.lowest && *number <= range.highest, where,
-                      engine::Format("{0} is not within {1} to {2}", piece, engine::ToText(range.lowest),
-                                     engine::ToText(range.highest)));
+/// A cell that a range holds for: where it is, and its text.
+using Cell = std::pair<std::string, std::string>;
+
+/// The price records, "kind_count_coins_diamonds_...", whose first four fields the ranges name.
+std::vector<Cell> PriceCells(const Range& range) {
+    constexpr const char* kFields[] = {"kind", "count", "coins", "diamonds"};
+    const auto field =
+        std::ranges::find_if(kFields, [&](const char* name) { return name == std::string_view(range.column); });
+    if (field == std::end(kFields)) throw std::logic_error(std::string("a price record has no field ") + range.column);
+    std::vector<Cell> cells;
+    const engine::Json table = ReadJson(std::string("CFG/") + range.table);
+    for (const engine::Json& item : table["items"].Items()) {
+        const std::string where =
+            engine::Format("{0}, item {1}, {2}", TableFile(range.table), item["itemId"].ToString(), range.column);
+        for (const std::string& record : engine::Split(item["content"].AsString(), '|')) {
+            const std::vector<std::string> fields = engine::Split(record, '_');
+            const size_t at = field - std::begin(kFields);
+            if (at < fields.size()) cells.emplace_back(where, fields[at]);
+        }
     }
+    return cells;
 }
 
-void CheckRange(Report& report, const Range& range) {
+std::vector<Cell> RowCells(const Range& range) {
+    const auto record = UDataBase::FindClass(range.table);
+    if (!record) throw std::logic_error(std::string("no table ") + range.table);
     const Settings* settings = SettingsOf(range.table);
+    // A column that the record lacks is a mistake of the range table, not of the content.
+    if (!settings && !record()->FindColumn(range.column))
+        throw std::logic_error(std::string(range.table) + " has no column " + range.column);
+    std::vector<Cell> cells;
     for (const UDataBase* row : UDataManager::Rows(range.table)) {
         if (IsPlaceholder(row->id)) continue;
         const auto cell = [&](const char* column) {
@@ -189,9 +220,23 @@ void CheckRange(Report& report, const Range& range) {
             return found == row->Values.end() ? std::string() : found->second;
         };
         if (!settings) {
-            CheckCell(report, range, row->Place(range.column), cell(range.column));
+            cells.emplace_back(row->Place(range.column), cell(range.column));
         } else if (Names(range.column, cell(settings->key))) {
-            CheckCell(report, range, row->Place(cell(settings->key)), cell(settings->value));
+            cells.emplace_back(row->Place(cell(settings->key)), cell(settings->value));
+        }
+    }
+    return cells;
+}
+
+void CheckRange(Report& report, const Range& range) {
+    const bool isPrices = range.table == std::string_view(UPaymentConfigManager::CFG_NAME);
+    for (const auto& [where, text] : isPrices ? PriceCells(range) : RowCells(range)) {
+        for (const std::string& piece : Pieces(text, range.part)) {
+            const std::optional<double> number = Number(piece);
+            if (!number) continue;
+            report.Expect(*number >= range.lowest && *number <= range.highest, where,
+                          engine::Format("{0} is not within {1} to {2}", piece, engine::ToText(range.lowest),
+                                         engine::ToText(range.highest)));
         }
     }
 }
@@ -211,14 +256,7 @@ std::vector<std::string> RangeLines() {
 }
 
 void CheckRanges(Report& report) {
-    for (const Range& range : kRanges) {
-        // A column that the record lacks is a mistake of this table, not of the content.
-        const auto record = UDataBase::FindClass(range.table);
-        if (!record) throw std::logic_error(std::string("no table ") + range.table);
-        if (!SettingsOf(range.table) && !record()->FindColumn(range.column))
-            throw std::logic_error(std::string(range.table) + " has no column " + range.column);
-        CheckRange(report, range);
-    }
+    for (const Range& range : kRanges) CheckRange(report, range);
 }
 
 }  // namespace check
