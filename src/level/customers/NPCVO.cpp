@@ -98,7 +98,7 @@ float NPCVO::CalculateNPCWaitTime() const {
             KelvoLog::Error("查找不到无尽关数据");
             return 0.0f;
         }
-        if (const int beyond = npcMgr->TotleNpcNum() - endless->startReduce; beyond >= 0) {
+        if (const int beyond = engine::ClampToInt(int64_t{npcMgr->TotleNpcNum()} - endless->startReduce); beyond >= 0) {
             const auto steps = static_cast<float>(beyond / std::max(1, endless->invertCnt));
             patience = std::max(endless->minTime, patience - endless->reduceTime * steps - 1.0f);
         }
