@@ -104,16 +104,14 @@ void CheckGoods(Report& report) {
                          [=] { return UDataManager::GetValueById<Item>(id) != nullptr; });
     }
     CheckRows<Item>(report, {{"item ids form two runs without gaps, from 1 and from above 100", FollowsWithoutGap}});
-    CheckRows<UDataShop>(report, {
-                                     {"needs a price record that adds goodsNum of goodsId (of item 8, for stamina)",
-                                      [](const UDataShop& s) {
-                                          const int added = s.goodsId == kStamina ? kUnlimitedMinutes : s.goodsId;
-                                          return s.goodsNum > 0 && Granted(BuyRecord(s.id), added) == s.goodsNum;
-                                      }},
-                                 });
-    // The shop sells stamina as minutes of unlimited stamina, for at most a day.
     CheckRows<UDataShop>(report,
                          {
+                             {"needs a price record that adds goodsNum of goodsId (of item 8, for stamina)",
+                              [](const UDataShop& s) {
+                                  const int added = s.goodsId == kStamina ? kUnlimitedMinutes : s.goodsId;
+                                  return s.goodsNum > 0 && Granted(BuyRecord(s.id), added) == s.goodsNum;
+                              }},
+                             // Stamina is sold as minutes of unlimited stamina, for at most a day.
                              {"minutes of unlimited stamina must be 0 to 1440",
                               [](const UDataShop& s) { return s.goodsId != kStamina || Within(s.goodsNum, 0, 1440); }},
                          });
