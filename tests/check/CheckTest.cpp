@@ -138,6 +138,8 @@ std::vector<Mistake> Mistakes() {
         {"ranges", Cell("UDataLevel", 11004, "countLib", "1_5;2_-3;3_0"), "row 11004, countLib", "-3 is not within"},
         {"ranges", Cell("UDataChapter", 14001, "nextChapterAward", "1_100;2_-1000"), "row 14001, nextChapterAward",
          "-1000 is not within 1 to 100000"},
+        {"ranges", Cell("UDataChapter", 14002, "starAward", "0_30;18_40"), "row 14002, starAward",
+         "0 is not within 1 to 2400"},
         {"ranges", Cell("UDataActivityLevel", 19003, "activityValue", "0"),
          "UDataActivityLevel.json, row 19003, itemTotal", "0 is not within 1 to 10000"},
         {"ranges", Cell("UDataActivityLevel", 19003, "activityValue", "-1"), "row 19003, itemTotal", "-1 is not"},
