@@ -9,6 +9,7 @@
 #include "data/queries/DataManagerCollect.h"
 #include "data/queries/DataManagerGuide.h"
 #include "data/queries/DataManagerLevel.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Scenes.h"
 #include "framework/UDataManager.h"
 
@@ -37,7 +38,7 @@ Standing WinLevelsUpTo(int target) {
         if (row.chapter != standing.chapter) SaveChapter(standing.chapter, standing.level);
         standing.chapter = row.chapter;
         standing.level = row.level;
-        standing.cards += row.cardNum;
+        standing.cards = engine::ClampToInt(int64_t{standing.cards} + row.cardNum);
         if (row.guideStep > 0) standing.guideStep = row.guideStep;
         if (row.storyId > 0) standing.storyId = row.storyId;
         PlayerDataManager::SetPassLevelStar(row, 3);

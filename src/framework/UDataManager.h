@@ -62,8 +62,10 @@ public:
         return static_cast<const T*>(FindRow(tableName, typeid(T), derives, id));
     }
 
-private:
+    /// The rows of the table of that name, in table order; none for a table that is not loaded.
     static std::vector<const UDataBase*> Rows(std::string_view tableName);
+
+private:
     static const UDataBase* FindRow(std::string_view tableName, std::type_index type, bool (*derives)(const UDataBase&),
                                     int id);
 };

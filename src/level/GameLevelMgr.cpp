@@ -14,6 +14,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "level/GameConstData.h"
 #include "platform/ServerDataManager.h"
 #include "toolkit/KelvoLog.h"
@@ -76,8 +77,8 @@ void GameLevelMgr::Init(const UDataLevel& level, const UDataEndLessLevel* endles
     caps = ParseEntries(level.Pairs(UDataLevel::foodScreenNum_食物同屏数量, level.foodScreenNum));
     diffrentNum = level.sameFoodNum > 0 ? level.sameFoodNum : Unlimited;
     curFoodNum = caps.empty() ? Unlimited : 0;
-    for (const Entry& cap : caps) curFoodNum += cap.value;
-    for (const Entry& size : sizes) foodGroupNum += size.value;
+    for (const Entry& cap : caps) curFoodNum = engine::ClampToInt(int64_t{curFoodNum} + cap.value);
+    for (const Entry& size : sizes) foodGroupNum = engine::ClampToInt(int64_t{foodGroupNum} + size.value);
 }
 
 std::vector<GameLevelMgr::Entry> GameLevelMgr::ParseEntries(const std::vector<std::pair<int, int>>& pairs) {
@@ -276,7 +277,7 @@ int GameLevelMgr::CalculateFoodListComplex(const Order& foodList) {
     int sum = 0;
     for (const int foodId : foodList) {
         if (const UDataFood* food = DataManagerFood::GetFood(foodId)) {
-            sum += food->complex;
+            sum = engine::ClampToInt(int64_t{sum} + food->complex);
         } else {
             KelvoLog::Error("查找不到食物的数据:", foodId);
         }

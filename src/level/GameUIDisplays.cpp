@@ -140,7 +140,7 @@ void GameUI::FlushNPCNum() {
 
 void GameUI::SetNPCTotleCnt(int addCnt) {
     npcNumTxt->SetText(ToText(addCnt));
-    npcTotalCnt += addCnt;
+    npcTotalCnt = engine::ClampToInt(int64_t{npcTotalCnt} + addCnt);
     emptyObj->SetActive(false);
 }
 

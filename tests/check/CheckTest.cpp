@@ -112,21 +112,42 @@ std::vector<Mistake> Mistakes() {
         {"levels", Cell("UDataLevel", 11001, "foodLib", "9002,9008,9005"), "row 11001", "openLevel is not yet passed"},
         {"levels", Cell("UDataLevel", 11801, "countLib", "1_5;2_5;3_0"), "row 11801", "endless chances"},
 
-        {"times", Cell("UDataLevel", 11003, "waveTime", 2147483648.0), "UDataLevel.json, row 11003", "waveTime"},
-        {"times", Cell("UDataLevel", 11003, "interValTime", -1), "row 11003", "interValTime"},
-        {"times", Cell("UDataLevel", 11003, "initWait", 61), "row 11003", "initWait"},
-        {"times", Cell("UDataLevel", 11005, "LevelTime", 1e9), "row 11005", "LevelTime"},
-        {"times", Cell("UDataNPC", 8002, "waitTime", 3600), "UDataNPC.json, row 8002", "waitTime and angerTime"},
-        {"times", Cell("UDataEndLessLevel", 15001, "minTime", 400), "row 15001", "minTime"},
-        {"times", Cell("UDataEndLessLevel", 15001, "reduceTime", -2), "row 15001", "reduceTime"},
-        {"times", Cell("UDataStuff", 10003, "makeTime", "5;4;2147483647"), "row 10003", "every makeTime"},
-        {"times", Cell("UDataStuff", 10003, "failTime", 99), "row 10003", "failTime"},
-        {"times", Cell("UDataGuide", 13001, "waitTime", 2147483648.0), "UDataGuide.json, row 13001", "waitTime"},
-        {"times", Cell("UDataGuide", 13001, "flyTime", 30), "row 13001", "flyTime"},
-        {"times", Cell("UDataStory", 17001, "waitTime", 1e6), "UDataStory.json, row 17001", "waitTime"},
-        {"times", Cell("UDataStory", 17001, "guideWaitTime", 11), "row 17001", "guideWaitTime"},
-        {"times", Cell("UDataStage", 16001, "itemEffect", 100000), "row 16001", "itemEffect"},
-        {"times", Cell("UDataShop", 5002, "goodsNum", 2147483647), "row 5002", "minutes of unlimited stamina"},
+        // The numbers of each kind of cell: a whole number, a float, a list, a list of pairs, a setting.
+        {"ranges", Cell("UDataLevel", 11003, "goldAward", "-1000000;0;0"), "UDataLevel.json, row 11003, goldAward",
+         "-1000000 is not within 0 to 100000"},
+        {"ranges", Cell("UDataLevel", 11003, "powerCost", -1), "row 11003, powerCost", "-1 is not within 0 to 30"},
+        {"ranges", Cell("UDataStuff", 10003, "goldNum", "-5;-5;-5"), "row 10003, goldNum", "-5 is not within"},
+        {"ranges", Cell("UDataStuff", 10003, "makeTime", "5;4;2147483647"), "row 10003, makeTime",
+         "2147483647 is not within 0 to 60"},
+        {"ranges", Cell("UDataLevel", 11003, "waveTime", 2147483648.0), "UDataLevel.json, row 11003, waveTime",
+         "is not within 0 to 60"},
+        {"ranges", Cell("UDataLevel", 11003, "interValTime", -1), "row 11003, interValTime", "-1 is not within"},
+        {"ranges", Cell("UDataLevel", 11005, "LevelTime", 1e9), "row 11005, LevelTime", "not within 0 to 600"},
+        {"ranges", Cell("UDataLevel", 11003, "initWait", 61), "row 11003, initWait", "61 is not within"},
+        {"ranges", Cell("UDataEndLessLevel", 15001, "minTime", 400), "row 15001, minTime", "400 is not within"},
+        {"ranges", Cell("UDataEndLessLevel", 15001, "reduceTime", -2), "row 15001, reduceTime", "-2 is not within"},
+        {"ranges", Cell("UDataStuff", 10003, "failTime", 99), "row 10003, failTime", "99 is not within"},
+        {"ranges", Cell("UDataGuide", 13001, "flyTime", 30), "row 13001, flyTime", "30 is not within 0 to 5"},
+        {"ranges", Cell("UDataStory", 17001, "waitTime", 1e6), "UDataStory.json, row 17001, waitTime", "not within"},
+        {"ranges", Cell("UDataNPC", 8002, "waitTime", 3600), "UDataNPC.json, row 8002, waitTime", "3600"},
+        {"ranges", Cell("UDataGuide", 13001, "waitTime", 2147483648.0), "UDataGuide.json, row 13001, waitTime",
+         "not within 0 to 10"},
+        {"ranges", Cell("UDataStory", 17001, "guideWaitTime", 11), "row 17001, guideWaitTime", "11 is not within"},
+        {"ranges", Cell("UDataStage", 16001, "itemEffect", 100000), "row 16001, itemEffect", "100000"},
+        {"ranges", Cell("UDataFood", 9002, "foodScale", 0), "row 9002, foodScale", "0 is not within 0.1 to 2"},
+        {"ranges", Cell("UDataLevel", 11004, "countLib", "1_5;2_-3;3_0"), "row 11004, countLib", "-3 is not within"},
+        {"ranges", Cell("UDataChapter", 14001, "nextChapterAward", "1_100;2_-1000"), "row 14001, nextChapterAward",
+         "-1000 is not within 1 to 100000"},
+        {"ranges", Cell("UDataChapter", 14002, "starAward", "0_30;18_40"), "row 14002, starAward",
+         "0 is not within 1 to 2400"},
+        {"ranges", Cell("UDataActivityLevel", 19003, "activityValue", "0"),
+         "UDataActivityLevel.json, row 19003, itemTotal", "0 is not within 1 to 10000"},
+        {"ranges", Cell("UDataActivityLevel", 19003, "activityValue", "-1"), "row 19003, itemTotal", "-1 is not"},
+        {"ranges", Cell("UDataActivityLevel", 19008, "activityValue", "9_30;2_-500"), "row 19008, boxAward_3",
+         "-500 is not"},
+        {"ranges", Cell("UDataSoundProp", 6101, "volume", 0), "row 6101, volume", "0 is not within 0.01 to 1"},
+        {"ranges", Replace("CFG/UDatapayConfig.json", "1_1_150_0___", "1_1_-150_0___"),
+         "UDatapayConfig.json, item 5, coins", "-150 is not within 0 to 1000000"},
 
         {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
         {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},
@@ -148,6 +169,7 @@ std::vector<Mistake> Mistakes() {
          "raises it to level 2"},
         {"offers", Replace("CFG/UDatapayConfig.json", "_0_0_1$1000$", "_0__1$1000$"), "item 1000", "is not kind_count"},
         {"offers", Cell("UDataShop", 5001, "goodsNum", 7), "row 5001", "adds goodsNum"},
+        {"offers", Cell("UDataShop", 5002, "goodsNum", 2147483647), "row 5002", "minutes of unlimited stamina"},
 
         {"guidance", Cell("UDataGuide", 13001, "selectTran", "MenuUI/Scroll/Content/Map1/Level/Level0"), "row 13001",
          "no node"},
@@ -191,6 +213,8 @@ std::vector<Mistake> Mistakes() {
         {"services", Account(R"(, "parameters": {"GeneralControl": 2, "iscode": 1})"), "Account.json",
          "GeneralControl: a switch is 0 or 1"},
         {"services", Account(R"(, "parameters": {"GeneralControl": 1})"), "Account.json", "gift-code button hides"},
+        {"services", Account(R"(, "parameters": {"GeneralControl": 1, "iscode": null})"), "Account.json",
+         "iscode: a switch is 0 or 1"},
         {"services", Account(""), "Account.json", "needs the object \"parameters\""},
 
         {"texts", Append("Language/en.txt", "Extra=More"), "zh_Hans.txt", "no key \"Extra\""},
@@ -269,6 +293,11 @@ TEST_P(PlantedMistakeTest, IsReportedWithItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Check, PlantedMistakeTest, testing::ValuesIn(check::TopicNames()),
                          [](const auto& topic) { return topic.param; });
+
+TEST(CheckTest, TheContentGuideListsEveryRange) {
+    const std::string guide = engine::Files::Read(DINER_SOURCE_DIR "/docs/content.md").value_or("");
+    for (const std::string& line : check::RangeLines()) EXPECT_THAT(guide, testing::HasSubstr(line + "\n"));
+}
 
 TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {
     const auto findings = Findings(

@@ -25,7 +25,7 @@ constexpr Topic kTopics[] = {
     {"services", CheckServices},   {"texts", CheckTexts},
     {"sprites", CheckSprites},     {"sounds", CheckSounds},
     {"code", CheckCodeNames},      {"unused", CheckUnused},
-    {"times", CheckTimes},
+    {"ranges", CheckRanges},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ bool LoadTables(Report& report);
 void CheckTables(Report& report);
 void CheckReferences(Report& report);
 void CheckLevels(Report& report);
-void CheckTimes(Report& report);
+void CheckRanges(Report& report);
 void CheckChapters(Report& report);
 void CheckKitchens(Report& report);
 void CheckLayouts(Report& report);

@@ -7,6 +7,7 @@
 #include "data/queries/DataManagerLevel.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "screens/chapters/ChapterDataManager.h"
 #include "uikit/SoundManager.h"
 
@@ -69,7 +70,8 @@ void CopyrightDataManager::SetLevel(const UDataStuff& data, int level) {
     if (!isOpenLevel || newLevel <= oldLevel) return;
     PlayerDataManager::SetStuffLv(data.id, newLevel);
     if (const int count = PlayerDataManager::GetStuffNum(data); count < data.countMax) {
-        PlayerDataManager::SetStuffNum(data, count + std::max(1, data.addNum * (newLevel - oldLevel)));
+        const int64_t added = std::max<int64_t>(1, int64_t{data.addNum} * (newLevel - oldLevel));
+        PlayerDataManager::SetStuffNum(data, engine::ClampToInt(count + added));
     }
 }
 

@@ -234,7 +234,7 @@ void PlayerDataManager::SetStuffNum(int id, int num) {
 
 void PlayerDataManager::FlushStuffNum(const UDataStuff& data) {
     const int count = GetStuffNum(data);
-    if (count < data.countMax) SetStuffNum(data, count + std::max(1, data.addNum));
+    if (count < data.countMax) SetStuffNum(data, engine::ClampToInt(int64_t{count} + std::max(1, data.addNum)));
 }
 
 int PlayerDataManager::GetStuffInitLv(const UDataStuff& data) {
@@ -385,7 +385,7 @@ void PlayerDataManager::SetGamePower(int powerNum) {
 }
 
 void PlayerDataManager::AddGamePower(int addNum) {
-    SetGamePower(GetGamePower() + addNum);
+    SetGamePower(engine::ClampToInt(int64_t{GetGamePower()} + addNum));
 }
 
 std::string PlayerDataManager::GetUsePowerTime() {

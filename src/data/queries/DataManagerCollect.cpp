@@ -6,6 +6,7 @@
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerLevel.h"
 #include "data/queries/Rows.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 
 namespace {
@@ -43,7 +44,7 @@ void DataManagerCollect::InitOldData() {
     int cards = 0;
     DataManagerLevel::LoopLevel([&](const UDataLevel& level) {
         if (PlayerDataManager::GetPassLevelStar(level) <= 0) return true;
-        cards += level.cardNum;
+        cards = engine::ClampToInt(int64_t{cards} + level.cardNum);
         return false;
     });
     PlayerDataManager::SetCollectData(0);

@@ -24,6 +24,9 @@ int FloorToInt(float value) {
 int CeilToInt(float value) {
     return Saturate(std::ceil(value));
 }
+int TruncateToInt(float value) {
+    return Saturate(std::trunc(value));
+}
 
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;

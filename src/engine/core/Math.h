@@ -24,6 +24,8 @@ constexpr float Clamp01(float value) {
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+/// Toward zero, as a cast would, but saturated as those are.
+int TruncateToInt(float value);
 
 /// A sum or difference worked out in 64 bits, saturated to an int.
 constexpr int ClampToInt(std::int64_t value) {

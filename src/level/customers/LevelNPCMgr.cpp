@@ -5,6 +5,7 @@
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "engine/base/Random.h"
+#include "engine/core/Math.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/OptionalGuideManager.h"
 #include "level/GameConstData.h"
@@ -184,7 +185,7 @@ void LevelNPCMgr::OnFoodFlyEnd(NPCVO& itemVO) {
 }
 
 void LevelNPCMgr::AddToCounter(int& counter, int count, LevelWinCondition kind) {
-    counter += count;
+    counter = engine::ClampToInt(int64_t{counter} + count);
     if (lvWinTarget == kind) screen->FlushTopTargetNum(counter);
 }
 

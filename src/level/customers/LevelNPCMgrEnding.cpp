@@ -5,6 +5,7 @@
 #include "data/GameCommonLogicMgr.h"
 #include "data/queries/DataManagerShop.h"
 #include "data/records/UDataStage.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "level/GameLevelMgr.h"
 #include "level/GameUI.h"
@@ -189,7 +190,7 @@ void LevelNPCMgr::GameContinue() {
     const UDataStage* stage = DataManagerShop::GetStageDataByType(static_cast<int>(failType));
     const int effect = stage ? stage->itemEffect : 0;
     if (failType == EndItemType::Target_NotEnought) {
-        NPCCnt += effect;
+        NPCCnt = engine::ClampToInt(int64_t{NPCCnt} + effect);
         screen->SetNPCTotleCnt(effect);
     } else if (failType == EndItemType::TIME_NotEnough) {
         screen->SetDownTime(effect);

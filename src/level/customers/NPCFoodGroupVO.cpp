@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweener.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "level/customers/NPCVO.h"
 #include "toolkit/KelvoLog.h"
@@ -102,7 +103,7 @@ void NPCFoodGroupVO::OnFoodMoveComplete(NPCVO& npcVo) {
 
 int NPCFoodGroupVO::GetOrderGoldNum() const {
     int gold = 0;
-    for (const auto& place : foodList) gold += place->GetFoodGoldNum();
+    for (const auto& place : foodList) gold = engine::ClampToInt(int64_t{gold} + place->GetFoodGoldNum());
     return gold;
 }
 

@@ -6,6 +6,7 @@
 #include "data/queries/DataManagerFood.h"
 #include "data/records/UDataFood.h"
 #include "data/records/UDataStuff.h"
+#include "engine/core/Math.h"
 #include "level/GameUI.h"
 #include "level/kitchen/LevelStuffMgr.h"
 #include "toolkit/KelvoLog.h"
@@ -118,9 +119,9 @@ int NPCFoodVO::GetFoodGoldNum() const {
 int NPCFoodVO::CalculateFoodGoldNum() const {
     if (!data) return 0;
     int gold = 0;
-    for (const int stuffId : data->stuff) gold += GetStuffLvGold(stuffId);
+    for (const int stuffId : data->stuff) gold = engine::ClampToInt(int64_t{gold} + GetStuffLvGold(stuffId));
     for (const int stuffId : data->Numbers(UDataFood::stuff_gold_计价食材, data->stuff_gold, ',')) {
-        gold += GetStuffLvGold(stuffId);
+        gold = engine::ClampToInt(int64_t{gold} + GetStuffLvGold(stuffId));
     }
     return gold;
 }

@@ -7,6 +7,7 @@
 #include "data/records/UDataEndLessLevel.h"
 #include "data/records/UDataNPC.h"
 #include "engine/base/Random.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/USoundManager.h"
@@ -97,7 +98,7 @@ float NPCVO::CalculateNPCWaitTime() const {
             KelvoLog::Error("查找不到无尽关数据");
             return 0.0f;
         }
-        if (const int beyond = npcMgr->TotleNpcNum() - endless->startReduce; beyond >= 0) {
+        if (const int beyond = engine::ClampToInt(int64_t{npcMgr->TotleNpcNum()} - endless->startReduce); beyond >= 0) {
             const auto steps = static_cast<float>(beyond / std::max(1, endless->invertCnt));
             patience = std::max(endless->minTime, patience - endless->reduceTime * steps - 1.0f);
         }
@@ -309,7 +310,7 @@ int NPCVO::CalculateNpcGetGoldCnt() const {
     float gold = std::max(left, screen->goldTargetPercent) * static_cast<float>(foodGroup->GetOrderGoldNum());
     const int combo = std::min(npcMgr->GetDoubleHitNum(), GameConstData::maxDoubleHit);
     if (combo >= 2 && combo <= std::ssize(screen->doubleDataArr)) gold *= screen->doubleDataArr[combo - 1].percentAdd;
-    return static_cast<int>(gold);
+    return engine::TruncateToInt(gold);
 }
 
 void NPCVO::DisPlayGold() {

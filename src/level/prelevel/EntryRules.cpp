@@ -37,7 +37,7 @@ bool OfferPower() {
 
 void SpendPower(const UDataLevel& level) {
     if (PlayerDataManager::HasInfinitePower()) return;
-    PlayerDataManager::SetGamePower(PlayerDataManager::GetGamePower() - level.powerCost);
+    PlayerDataManager::SetGamePower(engine::ClampToInt(int64_t{PlayerDataManager::GetGamePower()} - level.powerCost));
 }
 
 void CountEntryWithSkill() {

@@ -130,7 +130,7 @@ void WinUI::PayAwards(int stars) {
         const int entry = stars >= 1 && stars <= std::ssize(awards) ? awards[stars - 1] : 0;
         const float share = GameUI::Instance()->goldPercent;
         const bool paysInFull = PlayerDataManager::GetPassLevelStar(*level) < stars || share == 1.0f;
-        finialGoldNum = paysInFull ? entry : static_cast<int>(static_cast<float>(entry) * share);
+        finialGoldNum = paysInFull ? entry : engine::TruncateToInt(static_cast<float>(entry) * share);
         power = paysInFull ? stars : 0;
     }
 
@@ -177,7 +177,7 @@ int WinUI::CalculateStarAwardNum(int starNum) const {
     const std::vector<int> awards = level->Numbers(UDataLevel::goldAward_金币奖励, level->goldAward, ';');
     int gold = 0;
     // The first entry is for passing at all, and each star adds the next.
-    for (int i = 0; i <= starNum && i < std::ssize(awards); ++i) gold += awards[i];
+    for (int i = 0; i <= starNum && i < std::ssize(awards); ++i) gold = engine::ClampToInt(int64_t{gold} + awards[i]);
     return gold;
 }
 

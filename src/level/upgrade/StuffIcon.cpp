@@ -8,6 +8,7 @@
 #include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/records/UDataStuff.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Widgets.h"
 #include "framework/sound/USoundManager.h"
@@ -123,7 +124,8 @@ void StuffIcon::InitData1(int lv) {
     const int gold = AtLevel(station.goldNum, lv), nextGold = AtLevel(station.goldNum, lv + 1);
     ShowChange(*data1Gold, gold != nextGold, gold, nextGold);
     const int count = PlayerDataManager::GetStuffUnits(station);
-    ShowChange(*data1Num, count < station.countMax, count, count + std::max(1, station.addNum));
+    ShowChange(*data1Num, count < station.countMax, count,
+               engine::ClampToInt(int64_t{count} + std::max(1, station.addNum)));
     ShowChange(*data1Time, station.makeTime != "0", AtLevel(station.makeTime, lv), AtLevel(station.makeTime, lv + 1));
     payConfig->init(
         DataManager::getPayItem(station, UDealPayReason::升级, 1),

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerNPC.h"
@@ -122,6 +124,22 @@ TEST_F(Seats, PayFollowsStationLevelsPatienceAndCombo) {
         Customers().SetDoubleHitNum(order.combo);
         EXPECT_EQ(seat.CalculateNpcGetGoldCnt(), order.gold) << order.secondsWaited << " s, combo " << order.combo;
     }
+}
+
+TEST_F(Seats, TheLargestPricesAndCombosPayTheLargestIntAndNoFurther) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    UDataFood& burger = Edit(DataManagerFood::GetFood(Burger));
+    for (const int id : burger.stuff) Edit(DataManagerFood::GetStuff(id)).goldNum = "2147483647";
+    burger.stuff_gold = engine::ToText(Patties);
+    Play();
+    Screen().doubleDataArr = {{1, 1.0f}, {2, 2.0f}};
+    NPCVO& seat = Await(WAIT);
+    EXPECT_EQ(seat.foodGroup->GetOrderGoldNum(), kMost);
+    Customers().SetDoubleHitNum(2);
+    EXPECT_EQ(seat.CalculateNpcGetGoldCnt(), kMost);
+    Customers().setGoldNum(kMost);
+    Customers().setGoldNum(kMost);
+    EXPECT_EQ(Customers().GetGoldNum(), kMost);
 }
 
 TEST_F(Seats, DishesInQuickSuccessionMakeACombo) {

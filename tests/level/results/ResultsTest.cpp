@@ -57,6 +57,22 @@ TEST_F(Results, AWinOnTheHighestSavedCountsKeepsThemThere) {
     EXPECT_EQ(PlayerDataManager::GetCollectStock(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Results, TheLargestAwardsAddUpToTheLargestIntAndNoFurther) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    UseLevel(12);
+    level->goldAward = "2147483647;2147483647;2147483647";
+    Load();
+    DataManager::setCount(CurrentType::Coin, 0);
+    ShowResult(9, true);
+    EXPECT_EQ(Coins(), kMost) << "a first clear sums the entries";
+
+    Load();
+    Screen().goldPercent = 1.5f;
+    DataManager::setCount(CurrentType::Coin, 0);
+    ShowResult(9, true);
+    EXPECT_EQ(Coins(), kMost) << "a replay pays a share of one entry";
+}
+
 TEST_F(Results, AStrayTapOrTheBackKeyWhileTheResultOpensLosesNothing) {
     for (const bool isWin : {true, false}) {
         SCOPED_TRACE(isWin);

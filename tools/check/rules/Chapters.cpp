@@ -31,7 +31,7 @@ bool EndsWithItsEndlessLevel(const Chapter& chapter) {
 }
 
 bool DealsCardsForItsPictures(const Chapter& chapter) {
-    int cards = 0;
+    int64_t cards = 0;
     for (const Level* level : LevelsOf(chapter.chapter)) cards += level->cardNum;
     return cards == DataManagerCollect::COLLECT_COUNT * std::ssize(RowsWith(&UDataCollect::chapter, chapter.chapter));
 }
@@ -109,7 +109,7 @@ bool IsBox(const Setting& setting) {
 }
 
 bool BoxesFillTheEgg() {
-    int collected = 0;
+    int64_t collected = 0;
     for (const Setting* box : Rows<Setting>(IsBox)) {
         for (const auto& [item, count] : Pairs(box->activityValue))
             collected += item == ActivityNumber("itemID") ? count : 0;
@@ -150,8 +150,6 @@ void CheckActivity(Report& report) {
                            {"must give stations of the activity a number from 1 to their levelMax and countMax",
                             SetsOwnStationsWithinLimits},
                        });
-    CheckTable<Setting>(report, "\"openLevel\" and \"levelGap\" must be 1 or more",
-                        [] { return ActivityNumber("openLevel") >= 1 && ActivityNumber("levelGap") >= 1; });
     CheckTable<Setting>(report, "\"itemID\" must be an item",
                         [] { return UDataManager::GetValueById<UDataItem>(ActivityNumber("itemID")) != nullptr; });
     CheckTable<Setting>(report, "the boxes must together give \"itemTotal\" of \"itemID\"", BoxesFillTheEgg);

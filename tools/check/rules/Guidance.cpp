@@ -164,7 +164,6 @@ void CheckSteps(Report& report) {
     });
     CheckRows<UDataOptionalGuide>(
         report, {
-                    {"step must be 1 to 9", [](const UDataOptionalGuide& s) { return Within(s.step, 1, 9); }},
                     {"path leads to no node", [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
                     {"fingerPos is three whole numbers joined by \";\"",
                      [](const UDataOptionalGuide& s) { return IsPosition(s.fingerPos); }},
@@ -319,7 +318,6 @@ void CheckStories(Report& report) {
             {"another row has this storyId", [](const Line& l) { return &RowWith(&Line::storyId, l.storyId) == &l; }},
             {"nextStoryId must be a later line",
              [](const Line& l) { return l.nextStoryId == 0 || l.nextStoryId > l.storyId; }},
-            {"a line needs a waitTime", [](const Line& l) { return l.waitTime > 0; }},
             {"a story's last line records, and no other",
              [](const Line& l) { return l.record == (l.nextStoryId == 0); }},
             {"only a recording line has a recordId", [](const Line& l) { return l.record || l.recordId == 0; }},

@@ -41,7 +41,6 @@ void CheckStations(Report& report) {
         report,
         {
             {"a station's id is 10001 to 10998", [](const Station& s) { return Within(s.id, 10001, 10998); }},
-            {"modelType must be 1 to 8", [](const Station& s) { return Within(s.modelType, 1, 8); }},
             {"StuffType must start with a category that no other chapter uses",
              [](const Station& s) {
                  const auto sharers = Rows<Station>([&](const Station& other) {
@@ -136,7 +135,6 @@ void CheckDishes(Report& report) {
             {"another dish has this chain", [](const Dish& d) { return &RowWith(&Dish::stuff, d.stuff) == &d; }},
             {"a base's first dish is the base alone, and every other is a dish plus one station", CanBeMade},
             {"foodIcon holds one or two sprites", [](const Dish& d) { return Pieces(d.foodIcon, ";").size() <= 2; }},
-            {"foodScale must be above 0", [](const Dish& d) { return d.foodScale > 0; }},
             {"a guideThree topping makes only 9040 from 9035 and 9042 from 9036", AddsGuidedTopping},
         });
     CheckRows<Dish>(report, [](const Dish& d) { return d.isFirstGuide; },

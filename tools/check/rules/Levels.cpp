@@ -58,11 +58,8 @@ void CheckEveryLevel(Report& report) {
         {
             {"another row has this level number",
              [](const Level& l) { return &RowWith(&Level::level, l.level) == &l; }},
-            {"levelType must be 1 or 2", [](const Level& l) { return Within(l.levelType, 1, 2); }},
             {"levelType 1 needs an NPCCount", [](const Level& l) { return l.levelType != 1 || l.NPCCount > 0; }},
             {"levelType 2 needs a LevelTime", [](const Level& l) { return l.levelType != 2 || l.LevelTime > 0; }},
-            {"winCondition must be 1 to 3", [](const Level& l) { return Within(l.winCondition, 1, 3); }},
-            {"lostCondition must be 0 to 4", [](const Level& l) { return Within(l.lostCondition, 0, 4); }},
             {"lostCondition 1 is empty below level 6, where nothing burns",
              [](const Level& l) { return l.lostCondition != 1 || l.level >= kFirstLevelThatBurns; }},
             {"levelTarget must be three ascending numbers above 0", HasAscendingTargets},
@@ -114,9 +111,6 @@ void CheckEndless(Report& report) {
                  return ListsSizesInOrder(e.startProp) && ListsSizesInOrder(e.finialProp) && !e.startProp.empty() &&
                         Pairs(e.startProp).size() == Pairs(e.finialProp).size();
              }},
-            {"invertCnt and invertProp must be at least 1",
-             [](const Endless& e) { return e.invertCnt >= 1 && e.invertProp >= 1; }},
-            {"minTime must be above 0", [](const Endless& e) { return e.minTime > 0; }},
         });
 }
 

@@ -104,13 +104,17 @@ void CheckGoods(Report& report) {
                          [=] { return UDataManager::GetValueById<Item>(id) != nullptr; });
     }
     CheckRows<Item>(report, {{"item ids form two runs without gaps, from 1 and from above 100", FollowsWithoutGap}});
-    CheckRows<UDataShop>(report, {
-                                     {"needs a price record that adds goodsNum of goodsId (of item 8, for stamina)",
-                                      [](const UDataShop& s) {
-                                          const int added = s.goodsId == kStamina ? kUnlimitedMinutes : s.goodsId;
-                                          return s.goodsNum > 0 && Granted(BuyRecord(s.id), added) == s.goodsNum;
-                                      }},
-                                 });
+    CheckRows<UDataShop>(report,
+                         {
+                             {"needs a price record that adds goodsNum of goodsId (of item 8, for stamina)",
+                              [](const UDataShop& s) {
+                                  const int added = s.goodsId == kStamina ? kUnlimitedMinutes : s.goodsId;
+                                  return s.goodsNum > 0 && Granted(BuyRecord(s.id), added) == s.goodsNum;
+                              }},
+                             // Stamina is sold as minutes of unlimited stamina, for at most a day.
+                             {"minutes of unlimited stamina must be 0 to 1440",
+                              [](const UDataShop& s) { return s.goodsId != kStamina || Within(s.goodsNum, 0, 1440); }},
+                         });
     for (int type = 1; type <= 5; ++type) {
         CheckTable<Stage>(report, Format("needs one row of itemType {0}", type),
                           [=] { return RowsWith(&Stage::itemType, type).size() == 1; });
@@ -163,7 +167,6 @@ void CheckCooks(Report& report) {
         report, {
                     {"the skills' ids must run without gaps",
                      [](const Skill& s) { return s.id == Rows<Skill>().front()->id + Position(s); }},
-                    {"skillType must be 1 to 4", [](const Skill& s) { return Within(s.skillType, 1, 4); }},
                     {"effectVal is seconds below every makeTime (type 1), a share above 0 (type 2) or 0 (type 4)",
                      HasFittingEffect},
                     {"levelExp needs a number above 0 for each level below maxLevel",

@@ -95,13 +95,13 @@ void CheckAccount(Report& report) {
                        "needs the object \"parameters\", or the gift codes and packs are off"))
         return;
     for (const auto& [name, value] : parameters.Members()) {
-        report.Expect(!value.IsBool() && value != Json(""), where,
-                      name + ": a switch is a number, and an empty text is left out");
+        report.Expect(!value.IsBool() && !value.IsNull() && value != Json(""), where,
+                      name + ": a switch is a number, and an empty text or null is left out");
     }
-    // Read as whole numbers, and anything else as off.
+    // Read as whole numbers, and anything else, null too, as off.
     for (const char* name : kSwitches) {
         const Json& value = parameters[name];
-        report.Expect(value.IsNull() || OneOf(engine::ParseInt(value.ToString()).value_or(-1), {0, 1}), where,
+        report.Expect(!parameters.Has(name) || OneOf(engine::ParseInt(value.ToString()).value_or(-1), {0, 1}), where,
                       Format("{0}: a switch is 0 or 1", name));
     }
     report.Expect(parameters.Has("iscode"), where, "iscode: needs 0 or 1, or the gift-code button hides");

@@ -109,19 +109,17 @@ void CheckSounds(Report& report) {
                          {"path must end with \"/\"", [](const Group& g) { return g.path.ends_with('/'); }},
                          {"count must exceed the loops that one kitchen plays in the group", HasAChannelBesideItsLoops},
                      });
-    CheckRows<Sound>(
-        report,
-        {
-            {"another sound has this name", [](const Sound& s) { return &Named(s.name) == &s; }},
-            {"scene must be \"Menu\", \"Game\" or empty",
-             [](const Sound& s) { return s.scene.empty() || s.scene == "Menu" || s.scene == "Game"; }},
-            {"volume must be above 0 and at most 1", [](const Sound& s) { return s.volume > 0 && s.volume <= 1; }},
-            {"music loops", [](const Sound& s) { return !Has(kMusic, s.name) || s.loop; }},
-            {"the groups UI and FX stop at a scene switch, which this sound must outlast",
-             [](const Sound& s) {
-                 return !StopsWithTheScene(s) || !(Has(kMusic, s.name) || s.name == kStartButtonSound);
-             }},
-        });
+    CheckRows<Sound>(report,
+                     {
+                         {"another sound has this name", [](const Sound& s) { return &Named(s.name) == &s; }},
+                         {"scene must be \"Menu\", \"Game\" or empty",
+                          [](const Sound& s) { return s.scene.empty() || s.scene == "Menu" || s.scene == "Game"; }},
+                         {"music loops", [](const Sound& s) { return !Has(kMusic, s.name) || s.loop; }},
+                         {"the groups UI and FX stop at a scene switch, which this sound must outlast",
+                          [](const Sound& s) {
+                              return !StopsWithTheScene(s) || !(Has(kMusic, s.name) || s.name == kStartButtonSound);
+                          }},
+                     });
     CheckRows<UDataStuff>(report, {
                                       {"a station's sounds belong in the group FX or UI, or they outlast the level",
                                        [](const UDataStuff& s) {
