@@ -8,6 +8,8 @@ std::vector<std::string> UContentFaults::Find() {
     std::vector<std::string> faults = engine::Resources::Faults();
     const std::vector<std::string>& tables = UDataManager::Failures();
     faults.insert(faults.end(), tables.begin(), tables.end());
+    const std::vector<std::string> lacking = UDataManager::Lacking();
+    faults.insert(faults.end(), lacking.begin(), lacking.end());
     // Every language's, since the player may change to any of them.
     for (const std::string& code : engine::Resources::List(ULanguageManager::FOLDER, "txt")) {
         for (const std::string& table : engine::Resources::List("CFG", "json")) {

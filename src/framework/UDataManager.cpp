@@ -174,6 +174,21 @@ const std::vector<std::string>& UDataManager::Failures() {
     return Loaded().failures;
 }
 
+std::vector<std::string> UDataManager::Lacking() {
+    Tables& tables = Loaded();
+    std::vector<std::string> lacking;
+    for (const std::string_view name : UDataBase::NeededTables()) {
+        const std::string file = UDataBase::TableFile(name);
+        if (!engine::Resources::Exists("CFG/" + std::string(name), "json")) {
+            lacking.push_back(file + ": the table is missing, and the game cannot do without it");
+        } else if (const Table* table = tables.Named(name); table && table->rows.empty()) {
+            // One that does not load is not stored, and has said so already.
+            lacking.push_back(file + ": the table is empty, and the game cannot do without its rows");
+        }
+    }
+    return lacking;
+}
+
 std::optional<std::string> UDataManager::TextsFailure(const std::string& table, const std::string& code) {
     std::string failure;
     ParseTexts(table, code, &failure);

@@ -56,7 +56,7 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
 }
 
 // Played on, these gave a map without levels, a boot that never ends, a cooks screen that throws, or the bundled file
-// in place of the one that was meant.
+// in place of the one that was meant. The check tells of each before anything that follows from it.
 TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
     namespace fs = std::filesystem;
     const auto cutShort = [](const std::string& file) {
@@ -94,6 +94,11 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
         {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
          R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
+        // These loaded as tables without rows.
+        {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataLevel.json", "[]"); },
+         "CFG/UDataLevel.json: the table is empty, and the game cannot do without its rows"},
+        {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataRole.json", ""); },
+         "CFG/UDataRole.json: the table is empty, and the game cannot do without its rows"},
     };
     for (const auto& [plant, expected] : cases) {
         const engine::TemporaryFolder folder;
@@ -117,7 +122,9 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
                     testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
         session.Stop();
 
-        EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(told.substr(0, told.size() - 1)));
+        const std::vector<std::string> findings = check::Run({folder.Path()});
+        ASSERT_FALSE(findings.empty());
+        EXPECT_EQ(findings.front(), told.substr(0, told.size() - 1));
     }
 }
 
