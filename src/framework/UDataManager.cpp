@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/base/Json.h"
@@ -187,6 +188,17 @@ std::vector<std::string> UDataManager::Lacking() {
         }
     }
     return lacking;
+}
+
+void UDataManager::CheckIds() {
+    for (const Table& table : Loaded().Datas) {
+        std::set<int> ids;
+        for (const auto& row : table.rows) {
+            if (!ids.insert(row->id).second) {
+                throw std::runtime_error(row->Place(UDataBase::id_物品ID) + ": occurs twice");
+            }
+        }
+    }
 }
 
 std::optional<std::string> UDataManager::TextsFailure(const std::string& table, const std::string& code) {

@@ -94,6 +94,13 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
         {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
          R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
+        // Each table has its own index, so each was let through alone.
+        {edited("CFG/UDataLevel.json", R"({"id": 11005,)", R"({"id": 11004,)"),
+         "CFG/UDataLevel.json, row 11004, id: occurs twice"},
+        {edited("CFG/UDataShop.json", R"({"id": 5002,)", R"({"id": 5001,)"),
+         "CFG/UDataShop.json, row 5001, id: occurs twice"},
+        {edited("CFG/UDataStory.json", R"({"id": 17002,)", R"({"id": 17001,)"),
+         "CFG/UDataStory.json, row 17001, id: occurs twice"},
         // These loaded as tables without rows.
         {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataLevel.json", "[]"); },
          "CFG/UDataLevel.json: the table is empty, and the game cannot do without its rows"},
