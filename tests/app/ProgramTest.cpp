@@ -135,6 +135,23 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
     }
 }
 
+// A content folder may keep notes beside what it changes. A link to nothing among them stopped the start.
+TEST(BrokenContentTest, FilesThatTheGameNeverReadsStopNothing) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder folder;
+    for (const char* file : {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README"}) {
+        fs::create_directories((fs::path(folder.Path()) / file).parent_path());
+        fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/" + file);
+    }
+    drive::Session session;
+    session.options.game.contentFolders = {folder.Path()};
+    session.printer = [](const std::string&) {};
+    drive::Script script(session);
+    EXPECT_TRUE(script.Run("until LoginUI", "script")) << engine::Join(script.Complaints(), "\n");
+    session.Stop();
+    EXPECT_THAT(check::Run({folder.Path()}), testing::IsEmpty());
+}
+
 TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {
     EXPECT_EQ(Game::LanguageFor({"fr_FR", "zh_CN", "en_GB"}), "zh_Hans");
     EXPECT_EQ(Game::LanguageFor({"en_GB", "zh"}), "en");
