@@ -40,6 +40,7 @@ std::string Key(const char* prefix, RecordId id) {
 }  // namespace
 
 void DataManager::Init() {
+    UDataManager::CheckIds();
     DataManagerLevel::Init();
     DataManagerFood::Init();
     DataManagerNPC::Init();

@@ -33,6 +33,8 @@ public:
     static constexpr const char* KEY_COUNT = "DataManagerC";
     static constexpr const char* KEY_EXP = "DataManagerE";
 
+    /// Builds the queries' indexes. Throws, naming the row, for one that they cannot take: an id that a table holds
+    /// twice, a dish whose chain names no station, a key of the activity or the settings that repeats.
     static void Init();
 
     /// Calls `callback` with the id after every write of a count or level, until `owner` unsubscribes or is

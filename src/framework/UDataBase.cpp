@@ -10,6 +10,7 @@ namespace {
 struct RecordClass {
     UDataBase::Factory factory;
     std::vector<std::string_view> textColumns;
+    bool needed;
 };
 
 // Filled before main by the record classes themselves and constant from then on.
@@ -20,8 +21,9 @@ std::map<std::string_view, RecordClass>& Classes() {
 
 }  // namespace
 
-void UDataBase::AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns) {
-    Classes().emplace(className, RecordClass{factory, std::move(textColumns)});
+void UDataBase::AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns,
+                         bool needed) {
+    Classes().emplace(className, RecordClass{factory, std::move(textColumns), needed});
 }
 
 UDataBase::Factory UDataBase::FindClass(std::string_view className) {
@@ -32,6 +34,14 @@ UDataBase::Factory UDataBase::FindClass(std::string_view className) {
 std::vector<std::string_view> UDataBase::TextColumns(std::string_view className) {
     const auto found = Classes().find(className);
     return found == Classes().end() ? std::vector<std::string_view>() : found->second.textColumns;
+}
+
+std::vector<std::string_view> UDataBase::NeededTables() {
+    std::vector<std::string_view> needed;
+    for (const auto& [name, recordClass] : Classes()) {
+        if (recordClass.needed) needed.push_back(name);
+    }
+    return needed;
 }
 
 std::vector<int> UDataBase::ParseToIntArray(std::string_view data) {

@@ -22,6 +22,10 @@
     }                                                \
     static inline const bool registered = UDataBase::Register<Class>(#Class)
 
+/// Marks a table that the game cannot play without, such as the levels: when its file is missing or holds no rows the
+/// game refuses to start, as it does when a table does not load.
+#define UDATA_NEEDED static constexpr bool Needed = true
+
 /// Names the text columns that the player reads. The tables are written in English; every other language lays its own
 /// texts over them from "Language/<code>/<record class>.json" (see `UDataManager`).
 #define UDATA_TEXTS(...) static constexpr std::string_view TextKeys[] = {__VA_ARGS__}
@@ -69,6 +73,8 @@ public:
     static Factory FindClass(std::string_view className);
     /// The columns of that record class that the player reads, as `UDATA_TEXTS` names them.
     static std::vector<std::string_view> TextColumns(std::string_view className);
+    /// The record classes marked `UDATA_NEEDED`, by name.
+    static std::vector<std::string_view> NeededTables();
 
     /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}.
     static std::vector<int> ParseToIntArray(std::string_view data);
@@ -118,8 +124,11 @@ protected:
         std::vector<std::string_view> texts;
         if constexpr (requires { Record::TextKeys; })
             texts.assign(std::begin(Record::TextKeys), std::end(Record::TextKeys));
+        bool needed = false;
+        if constexpr (requires { Record::Needed; }) needed = Record::Needed;
         AddClass(
-            className, []() -> std::unique_ptr<UDataBase> { return std::make_unique<Record>(); }, std::move(texts));
+            className, []() -> std::unique_ptr<UDataBase> { return std::make_unique<Record>(); }, std::move(texts),
+            needed);
         return true;
     }
 
@@ -138,7 +147,8 @@ protected:
     }
 
 private:
-    static void AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns);
+    static void AddClass(const char* className, Factory factory, std::vector<std::string_view> textColumns,
+                         bool needed);
     /// A derived class's column takes over a base column of the same key.
     void AddColumn(Column column);
 

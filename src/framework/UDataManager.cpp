@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/base/Json.h"
@@ -172,6 +173,32 @@ std::string UDataManager::LoadFailure(const std::string& table, const std::excep
 
 const std::vector<std::string>& UDataManager::Failures() {
     return Loaded().failures;
+}
+
+std::vector<std::string> UDataManager::Lacking() {
+    Tables& tables = Loaded();
+    std::vector<std::string> lacking;
+    for (const std::string_view name : UDataBase::NeededTables()) {
+        const std::string file = UDataBase::TableFile(name);
+        if (!engine::Resources::Exists("CFG/" + std::string(name), "json")) {
+            lacking.push_back(file + ": the table is missing, and the game cannot do without it");
+        } else if (const Table* table = tables.Named(name); table && table->rows.empty()) {
+            // One that does not load is not stored, and has said so already.
+            lacking.push_back(file + ": the table is empty, and the game cannot do without its rows");
+        }
+    }
+    return lacking;
+}
+
+void UDataManager::CheckIds() {
+    for (const Table& table : Loaded().Datas) {
+        std::set<int> ids;
+        for (const auto& row : table.rows) {
+            if (!ids.insert(row->id).second) {
+                throw std::runtime_error(row->Place(UDataBase::id_物品ID) + ": occurs twice");
+            }
+        }
+    }
 }
 
 std::optional<std::string> UDataManager::TextsFailure(const std::string& table, const std::string& code) {

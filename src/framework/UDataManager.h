@@ -34,6 +34,11 @@ public:
     static std::string LoadFailure(const std::string& table, const std::exception& failure);
     /// The tables that failed to load, in the words of `LoadFailure`.
     static const std::vector<std::string>& Failures();
+    /// The tables marked `UDATA_NEEDED` whose file is missing or holds no rows, in the same form:
+    /// "CFG/UDataLevel.json: the table is empty, and the game cannot do without its rows".
+    static std::vector<std::string> Lacking();
+    /// Throws, naming the later row, when a table holds an id twice: the queries take an id for one row.
+    static void CheckIds();
     /// What keeps a language's file of texts for a table from being read, in the same form; nothing when it reads
     /// or is missing.
     static std::optional<std::string> TextsFailure(const std::string& table, const std::string& code);

@@ -58,7 +58,7 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
 }
 
 // Played on, these gave a map without levels, a boot that never ends, a cooks screen that throws, or the bundled file
-// in place of the one that was meant.
+// in place of the one that was meant. The check tells of each before anything that follows from it.
 TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
     namespace fs = std::filesystem;
     const auto cutShort = [](const std::string& file) {
@@ -96,6 +96,18 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
         {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
          R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
+        // Each table has its own index, so each was let through alone.
+        {edited("CFG/UDataLevel.json", R"({"id": 11005,)", R"({"id": 11004,)"),
+         "CFG/UDataLevel.json, row 11004, id: occurs twice"},
+        {edited("CFG/UDataShop.json", R"({"id": 5002,)", R"({"id": 5001,)"),
+         "CFG/UDataShop.json, row 5001, id: occurs twice"},
+        {edited("CFG/UDataStory.json", R"({"id": 17002,)", R"({"id": 17001,)"),
+         "CFG/UDataStory.json, row 17001, id: occurs twice"},
+        // These loaded as tables without rows.
+        {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataLevel.json", "[]"); },
+         "CFG/UDataLevel.json: the table is empty, and the game cannot do without its rows"},
+        {[](const fs::path& folder) { engine::Files::Write(folder / "CFG/UDataRole.json", ""); },
+         "CFG/UDataRole.json: the table is empty, and the game cannot do without its rows"},
     };
     for (const auto& [plant, expected] : cases) {
         const engine::TemporaryFolder folder;
@@ -119,8 +131,27 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
                     testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
         session.Stop();
 
-        EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(told.substr(0, told.size() - 1)));
+        const std::vector<std::string> findings = check::Run({folder.Path()});
+        ASSERT_FALSE(findings.empty());
+        EXPECT_EQ(findings.front(), told.substr(0, told.size() - 1));
     }
+}
+
+// A content folder may keep notes beside what it changes. A link to nothing among them stopped the start.
+TEST(BrokenContentTest, FilesThatTheGameNeverReadsStopNothing) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder folder;
+    for (const char* file : {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README"}) {
+        fs::create_directories((fs::path(folder.Path()) / file).parent_path());
+        fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/" + file);
+    }
+    drive::Session session;
+    session.options.game.contentFolders = {folder.Path()};
+    session.printer = [](const std::string&) {};
+    drive::Script script(session);
+    EXPECT_TRUE(script.Run("until LoginUI", "script")) << engine::Join(script.Complaints(), "\n");
+    session.Stop();
+    EXPECT_THAT(check::Run({folder.Path()}), testing::IsEmpty());
 }
 
 TEST_F(ProgramTest, TheLanguageIsTheFirstLocaleThatHasAFile) {

@@ -125,6 +125,27 @@ TEST_F(UDataManagerTest, QueriesGoByColumnIdAndBaseClass) {
     EXPECT_EQ(UDataManager::GetValueById(30001), weak[0]);
 }
 
+// Loaded as tables without rows, they started the game to a map without levels or a cooks screen that throws.
+TEST_F(UDataManagerTest, ANeededTableThatIsMissingOrEmptyIsToldWithItsFile) {
+    WriteContent("CFG/UDataLevel.json", "[]");
+    WriteContent("CFG/UDataRole.json", "");
+    WriteContent("CFG/UDataChapter.json", R"([{"id": 14001, "chapter": 1}])");
+    WriteContent("CFG/UDataShop.json", "nonsense");
+    WriteContent("CFG/UDataStory.json", "[]");
+    const std::vector<std::string> lacking = UDataManager::Lacking();
+
+    EXPECT_THAT(lacking, testing::IsSupersetOf({
+                             "CFG/UDataLevel.json: the table is empty, and the game cannot do without its rows",
+                             "CFG/UDataRole.json: the table is empty, and the game cannot do without its rows",
+                             "CFG/UDataStuff.json: the table is missing, and the game cannot do without it",
+                         }));
+    // The chapters have rows, the shop does not load, which is told already, and the game plays without stories
+    // and lessons.
+    for (const char* told : {"UDataChapter", "UDataShop", "UDataStory", "UDataGuide"}) {
+        EXPECT_THAT(lacking, testing::Not(testing::Contains(testing::HasSubstr(told))));
+    }
+}
+
 TEST_F(UDataManagerTest, TheLanguagesTextsLieOverTheRowsAndFollowAChangeOfLanguage) {
     WriteContent("CFG/UDataSign.json", R"([{"id": 32001, "name": "Gate", "words": "Keep out", "size": 3},
                                            {"id": 32002, "name": "Well", "words": "Wishes"}])");

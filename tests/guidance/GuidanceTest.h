@@ -16,14 +16,18 @@ protected:
 
     void SetUp() override {}
 
-    /// Writes a table whose rows take from `defaults` what they do not say themselves.
+    /// Writes a table whose rows take from `defaults` what they do not say themselves. A row without an id gets one
+    /// of its own, above every table's range, since the game refuses to start on an id that a table holds twice.
     void WriteTable(const std::string& name, std::string_view rows, std::string_view defaults = "{}") {
         engine::Json table = engine::Json::Parse(rows).value();
         const engine::Json common = engine::Json::Parse(defaults).value();
+        int position = 0;
         for (engine::Json& row : table.Items()) {
             for (const auto& [key, value] : common.Members()) {
                 if (!row.Has(key)) row.Set(key, value);
             }
+            if (!row.Has("id")) row.Set("id", 900000 + position);
+            ++position;
         }
         WriteContent("CFG/" + name + ".json", table.Dump());
     }

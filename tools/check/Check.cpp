@@ -5,7 +5,7 @@
 #include "check/Topics.h"
 #include "engine/base/Log.h"
 #include "engine/host/TestHost.h"
-#include "engine/io/Resources.h"
+#include "framework/UContentFaults.h"
 
 namespace check {
 namespace {
@@ -48,7 +48,7 @@ std::vector<std::string> Run(const std::vector<std::string>& folders, const std:
     });
 
     // What cannot be read is passed over, so that the rules would judge the bundled file in its place.
-    for (const std::string& fault : engine::Resources::Faults()) report.Add(fault);
+    for (const std::string& fault : UContentFaults::Unreadable()) report.Add(fault);
     if (LoadTables(report)) {
         for (const Topic& topic : kTopics) {
             if (topics.empty() || Has(topics, topic.name)) topic.check(report);

@@ -55,18 +55,13 @@ void DataManagerFood::Init() {
     FoodIndex& index = engine::Slot<FoodIndex>() = {};
     index.stuffData = UDataManager::Find<UDataStuff>();
     for (const UDataStuff* stuff : index.stuffData) {
-        if (stuff->id == UDataStuff::MIN_ID) continue;
-        const auto [entry, isNew] = index.stuffDic.try_emplace(stuff->id);
-        if (!isNew) throw std::runtime_error(stuff->Place(UDataStuff::id_物品ID) + ": occurs twice");
-        entry->second.stuff = stuff;
+        if (stuff->id != UDataStuff::MIN_ID) index.stuffDic[stuff->id].stuff = stuff;
     }
     index.foodData = UDataManager::Find<UDataFood>();
     for (const UDataFood* food : index.foodData) {
         if (food->id == UDataFood::MIN_ID) continue;
         AddRecipe(index, *food);
-        if (!index.foodDic.emplace(food->id, food).second) {
-            throw std::runtime_error(food->Place(UDataFood::id_物品ID) + ": occurs twice");
-        }
+        index.foodDic.emplace(food->id, food);
     }
 }
 

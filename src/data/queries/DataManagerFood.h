@@ -21,7 +21,7 @@ struct DataStuffVO {
 /// Questions about dishes and stations. A look-up of an unknown id logs an error and answers null.
 class DataManagerFood {
 public:
-    /// Throws, naming the row, when an id occurs twice or a dish's chain names no station.
+    /// Throws, naming the row, when a dish's chain names no station.
     static void Init();
 
     static const UDataStuff* GetStuff(int id);

@@ -6,6 +6,7 @@
 class UDataChapter : public UDataBase {
 public:
     UDATA_TABLE(UDataChapter, 14001, 14999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, chapter, 章节);

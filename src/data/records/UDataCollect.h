@@ -6,6 +6,7 @@
 class UDataCollect : public UDataBase {
 public:
     UDATA_TABLE(UDataCollect, 20001, 20999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "info");
 
     UDATA_COLUMN(std::string, imgName, 图片名称);  ///< Stem of its six sprites.

@@ -6,6 +6,7 @@
 class UDataEndLessLevel : public UDataBase {
 public:
     UDATA_TABLE(UDataEndLessLevel, 15001, 15999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, chapter, 章节);

@@ -6,6 +6,7 @@
 class UDataFood : public UDataBase {
 public:
     UDATA_TABLE(UDataFood, 9000, 9999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "foodDescribe");
 
     UDATA_COLUMN(std::string, name, 名称);  ///< Takes the column, so the base's `name` stays empty.

@@ -6,6 +6,7 @@
 class UDataGameConfig : public UDataBase {
 public:
     UDATA_TABLE(UDataGameConfig, 21001, 21999);
+    UDATA_NEEDED;
 
     UDATA_COLUMN(std::string, key, 键);
     UDATA_COLUMN(std::string, value, 值);

@@ -6,6 +6,7 @@
 class UDataItem : public UDataBase {
 public:
     UDATA_TABLE(UDataItem, -100, 999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "describe");
 
     UDATA_COLUMN(std::string, describe, 描述);

@@ -7,6 +7,7 @@
 class UDataLevel : public UDataBase {
 public:
     UDATA_TABLE(UDataLevel, 11000, 12899);
+    UDATA_NEEDED;
     UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, level, 关卡编号);            ///< The level number, unique across the table.

@@ -6,6 +6,7 @@
 class UDataNPC : public UDataBase {
 public:
     UDATA_TABLE(UDataNPC, 8000, 8999);
+    UDATA_NEEDED;
 
     UDATA_COLUMN(std::string, prefab, 预制体);  ///< The model under "NPC/".
     UDATA_COLUMN(float, waitTime, 等待时间);    ///< Patience in seconds, before the level adds to it.

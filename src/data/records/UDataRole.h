@@ -6,6 +6,7 @@
 class UDataRole : public UDataBase {
 public:
     UDATA_TABLE(UDataRole, 1000, 1999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "describe");
 
     UDATA_COLUMN(std::string, icon, 图标);

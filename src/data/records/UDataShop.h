@@ -6,6 +6,7 @@
 class UDataShop : public UDataBase {
 public:
     UDATA_TABLE(UDataShop, 5000, 5999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name");
 
     UDATA_COLUMN(int, tag, 标签);

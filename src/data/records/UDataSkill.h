@@ -6,6 +6,7 @@
 class UDataSkill : public UDataBase {
 public:
     UDATA_TABLE(UDataSkill, 2000, 2999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "describe");
 
     UDATA_COLUMN(int, maxLevel, 最大等级);

@@ -6,6 +6,7 @@
 class UDataStage : public UDataBase {
 public:
     UDATA_TABLE(UDataStage, 16001, 16999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name", "itemDes");
 
     UDATA_COLUMN(std::string, itemDes, 道具描述);

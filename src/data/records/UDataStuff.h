@@ -7,6 +7,7 @@
 class UDataStuff : public UDataBase {
 public:
     UDATA_TABLE(UDataStuff, 10000, 10999);
+    UDATA_NEEDED;
     UDATA_TEXTS("name");
 
     UDATA_COLUMN(std::string, name, 名称);           ///< Takes the column, so the base's `name` stays empty.

@@ -71,7 +71,7 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
     return std::nullopt;
 }
 
-std::vector<std::string> Resources::Faults() {
+std::vector<std::string> Resources::Faults(const std::function<bool(std::string_view path)>& read) {
     std::vector<std::string> faults;
     const auto& folders = Folders();
     for (const std::string& layer : folders) {
@@ -86,6 +86,8 @@ std::vector<std::string> Resources::Faults() {
             const fs::file_status status = entry->status(ignored);
             if (entry->path().filename().string().starts_with('.')) {
                 entry.disable_recursion_pending();
+            } else if (!read(path)) {
+                continue;
             } else if (fs::is_directory(status)) {
                 const bool hidesFile = std::ranges::any_of(
                     folders, [&](const std::string& other) { return Files::Exists(other + "/" + path); });

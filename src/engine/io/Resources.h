@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ public:
 
     /// The entries of the folders that cannot serve what they stand for: a folder where another folder has a file of
     /// that path, and whatever is no file that can be read. Reading passes over them as if they were not there, so
-    /// each is a line "resource path with extension: cannot be read from FOLDER: why".
-    static std::vector<std::string> Faults();
+    /// each is a line "resource path with extension: cannot be read from FOLDER: why". Only the paths that `read`
+    /// takes are judged, since nothing else would ever be looked for.
+    static std::vector<std::string> Faults(const std::function<bool(std::string_view path)>& read);
 
     /// The names (no folder, no extension) of the files directly in `folder`, sorted, each once. An empty
     /// `extension` takes every file.

@@ -8,6 +8,7 @@
 class UDataSoundGroup : public UDataBase {
 public:
     UDATA_TABLE(UDataSoundGroup, 6000, 7999);
+    UDATA_NEEDED;
     static constexpr const char* name_名字 = "name";
     UDATA_COLUMN(int, count, 数量);         ///< The number of channels.
     UDATA_COLUMN(std::string, path, 路径);  ///< The folder of the group's clips, ending with "/".
@@ -18,6 +19,7 @@ public:
 class UDataSoundProp : public UDataBase {
 public:
     UDATA_TABLE(UDataSoundProp, 6000, 7999);
+    UDATA_NEEDED;
     static constexpr const char* name_名字 = "name";
     UDATA_COLUMN(std::string, group, 声音组);
     UDATA_COLUMN(std::string, scene, 场景);  ///< The tag by which it is preloaded.

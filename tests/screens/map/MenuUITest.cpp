@@ -172,11 +172,12 @@ TEST_F(MenuUITest, AMissedDepartureDoesNotPlayOnTheNextChaptersMap) {
 }
 
 TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
-    WriteContent("CFG/UDataEndLessLevel.json", "[]");
-    ToTitle(19);
+    // The second chapter has no endless row.
+    WriteContent("CFG/UDataEndLessLevel.json", R"([{"id": 15001, "chapter": 1, "openCondition": 15}])");
+    ToTitle(39);
     KelvoLog::Open();
     TitleToMap();
-    EXPECT_EQ(CountLogged("无尽关卡数值配置失败：801"), 1);
+    EXPECT_EQ(CountLogged("无尽关卡数值配置失败：802"), 1);
     EXPECT_FALSE(IsShown(Node(21)));
 
     ChapterDataManager::Instance().SetChapter(3);

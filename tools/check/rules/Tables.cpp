@@ -37,6 +37,8 @@ bool LoadTables(Report& report) {
             loaded = false;
         }
     }
+    // Before anything that follows from the lack, such as every chapter's levels when the levels are empty.
+    for (const std::string& lacking : UDataManager::Lacking()) report.Add(lacking);
     // Prices and award texts are read by the game's own code, which needs these.
     UPaymentConfigManager::Initialize();
     DataManagerShop::Init();
