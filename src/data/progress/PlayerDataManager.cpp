@@ -332,7 +332,8 @@ void PlayerDataManager::SetCollectData(int val) {
 }
 
 int PlayerDataManager::GetCollectStock() {
-    return UPlayerUtils::GetInt(key::KeyCollectStock);
+    // Cards waiting to be placed: fewer than none, from a damaged save, are none.
+    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectStock));
 }
 
 void PlayerDataManager::SetCollectStock(int val) {
