@@ -160,7 +160,8 @@ int PlayerDataManager::GetPassLevelCnt(const UDataLevel& level) {
 }
 
 int PlayerDataManager::GetPassLevelCnt(int levelID) {
-    return UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID));
+    // Fewer than none, from a damaged save, are none, so that the next win is the first and is saved.
+    return std::max(0, UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID)));
 }
 
 void PlayerDataManager::SetPassLevelCnt(const UDataLevel& level, int times) {
