@@ -70,7 +70,8 @@ void CheckNowCollectNum(int cards) {
     int placed = pictures * DataManagerCollect::COLLECT_COUNT;
     for (int cell = 0; cell < DataManagerCollect::COLLECT_COUNT; ++cell)
         placed += DataManagerCollect::GetDataNum(album, cell);
-    if (placed + PlayerDataManager::GetCollectStock() < cards) PlayerDataManager::SetCollectStock(cards - placed);
+    if (int64_t{placed} + PlayerDataManager::GetCollectStock() < cards)
+        PlayerDataManager::SetCollectStock(cards - placed);
 }
 
 void FinishStoriesThrough(int storyId) {

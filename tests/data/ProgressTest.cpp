@@ -113,6 +113,13 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
         DataManager::addCount(CurrentType::Coin, 260);
         return DataManager::getCount(CurrentType::Coin);
     };
+    // And the cards waiting for the album, also when opening levels tops them up past two cards already placed.
+    const auto stock = [] { return Player::GetCollectStock(); };
+    const auto opened = [] {
+        Player::SetCollectData(0x11);
+        UInnerDataManager::OpenLevel(5);
+        return Player::GetCollectStock();
+    };
     struct Case {
         const char* key;
         const char* saved;
@@ -136,7 +143,9 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
                                                      {"DataManagerC2", "-1", coins, 0},
                                                      {"DataManagerC2", "-2147483648", won, 260},
                                                      {"DataManagerC2", "2147483647", won, kTop},
-                                                     {"LevelUpWatchTimes", "2147483647", watched, kTop}}) {
+                                                     {"LevelUpWatchTimes", "2147483647", watched, kTop},
+                                                     {"KeyCollectStock", "-5", stock, 0},
+                                                     {"KeyCollectStock", "2147483647", opened, kTop}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);
         Drive(std::string("save ") + c.key + " " + c.saved);
         EXPECT_EQ(c.read(), c.expected);

@@ -7,7 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/SDKManager.h"
 #include "screens/EconomyTest.h"
+#include "screens/roles/RolePushUI.h"
 #include "screens/roles/RoleUI.h"
 #include "screens/roles/SkillProgress.h"
 #include "uikit/MonitorAnimEvent.h"
@@ -111,6 +114,38 @@ TEST_F(RolesTest, AVideoOnTheHighestSavedCountOfVideosHiresTheCook) {
              tap RoleDisPlayUI/ConfirmBtn
              item 1002 1
              saved RoleWatchTimes 0)");
+}
+
+// Fewer than none, from a damaged save, are none: neither screen asks for more videos than the cook takes, and the
+// next video counts as the first.
+TEST_F(RolesTest, VideosSavedAsFewerThanNoneCountAsNone) {
+    for (const char* saved : {"-5", "-2147483648"}) {
+        SCOPED_TRACE(saved);
+        Drive(std::string("save RoleWatchTimes ") + saved);
+        RoleUI::ShowUI();
+        Drive(R"(wait 0.5
+                 tap RoleUI/LeftBtn
+                 tap RoleUI/LeftBtn)");
+        EXPECT_THAT(At("RoleUI/VideoHireBtn/Text")->Get<engine::Text>()->GetText(), testing::StartsWith("Watch 3 "));
+        Drive("tap RoleUI/VideoHireBtn\ninclude common/watch-video.drive\nsaved RoleWatchTimes 1\ntap RoleUI/BackBtn");
+
+        Drive(std::string("save RoleWatchTimes ") + saved);
+        ASSERT_TRUE(RolePushUI::Show(VideoType::NORMAL_看视频获取铁帽冈, DataManagerRole::ROLE_TMG));
+        Drive(R"(expect RolePushUI/VideosLeft 3
+                 tap RolePushUI/WatchBtn
+                 include common/watch-video.drive
+                 saved RoleWatchTimes 1
+                 expect RolePushUI/VideosLeft 2
+                 tap RolePushUI/CloseBtn
+                 gone RolePushUI)");
+    }
+    // The highest count goes no further with another video, and the cook is hired.
+    Drive("save RoleWatchTimes 2147483647");
+    ASSERT_TRUE(RolePushUI::Show(VideoType::NORMAL_看视频获取铁帽冈, DataManagerRole::ROLE_TMG));
+    Drive(R"(tap RolePushUI/WatchBtn
+             include common/watch-video.drive
+             saved RoleWatchTimes 2147483647
+             item 1002 1)");
 }
 
 TEST_F(RolesTest, EveryCookHasWorkingModelsAndASkillAnimationThatEndsOnce) {

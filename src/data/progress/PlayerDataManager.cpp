@@ -160,7 +160,8 @@ int PlayerDataManager::GetPassLevelCnt(const UDataLevel& level) {
 }
 
 int PlayerDataManager::GetPassLevelCnt(int levelID) {
-    return UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID));
+    // Fewer than none, from a damaged save, are none, so that the next win is the first and is saved.
+    return std::max(0, UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID)));
 }
 
 void PlayerDataManager::SetPassLevelCnt(const UDataLevel& level, int times) {
@@ -332,7 +333,8 @@ void PlayerDataManager::SetCollectData(int val) {
 }
 
 int PlayerDataManager::GetCollectStock() {
-    return UPlayerUtils::GetInt(key::KeyCollectStock);
+    // Cards waiting to be placed: fewer than none, from a damaged save, are none.
+    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectStock));
 }
 
 void PlayerDataManager::SetCollectStock(int val) {

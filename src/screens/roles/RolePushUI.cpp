@@ -1,9 +1,12 @@
 #include "screens/roles/RolePushUI.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "platform/SDKManager.h"
@@ -35,7 +38,8 @@ void RolePushUI::_OnEnable() {
 
 void RolePushUI::Init() {
     SetDepth(zDepth);
-    adCount = PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes);
+    // Fewer than none, from a damaged save, are none.
+    adCount = std::max(0, PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
     RefreshUI();
 }
 
@@ -45,7 +49,8 @@ void RolePushUI::RefreshUI() {
 
 void RolePushUI::OnClickAd() {
     const auto onWatched = [this] {
-        PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::RoleWatchTimes, ++adCount);
+        adCount = engine::ClampToInt(int64_t{adCount} + 1);
+        PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::RoleWatchTimes, adCount);
         RefreshUI();
         if (adCount >= roleData->videoTime) AccountRole();
     };

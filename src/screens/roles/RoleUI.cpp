@@ -1,5 +1,7 @@
 #include "screens/roles/RoleUI.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
@@ -39,6 +41,11 @@ constexpr const char* kLogPage = "角色界面";
 
 PlayerPrefManager& Prefs() {
     return PlayerPrefManager::Instance();
+}
+
+/// Videos watched towards the video cook; fewer than none, from a damaged save, are none.
+int VideosWatched() {
+    return std::max(0, Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
 }
 
 }  // namespace
@@ -146,7 +153,7 @@ void RoleUI::FlushRoleData(int index) {
 }
 
 void RoleUI::ShowVideosLeft() {
-    const int left = roleData->videoTime - Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes);
+    const int left = roleData->videoTime - VideosWatched();
     LocalizationManager::SetTextLocalization(videoDesTxt, "watchvideogetrole", left, roleData->name);
 }
 
@@ -165,7 +172,7 @@ void RoleUI::OnBuyHeroClick() {
 
 void RoleUI::OnFreeAccessToHero() {
     const auto onWatched = [this] {
-        const int watched = engine::ClampToInt(int64_t{Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes)} + 1);
+        const int watched = engine::ClampToInt(int64_t{VideosWatched()} + 1);
         if (watched >= roleData->videoTime) {
             AccountRole();
             Prefs().SavePlayerprefIntVal(PlayerPrefKey::RoleWatchTimes, 0);

@@ -57,6 +57,20 @@ TEST_F(Results, AWinOnTheHighestSavedCountsKeepsThemThere) {
     EXPECT_EQ(PlayerDataManager::GetCollectStock(), std::numeric_limits<int>::max());
 }
 
+// Wins saved as fewer than none, from a damaged save, are none: the first clear pays its award once, not at every win.
+TEST_F(Results, WinsSavedAsFewerThanNoneCountAsNone) {
+    Drive("save PassLevelCnt12 -5");
+    for (const int coins : {150, 30}) {
+        SCOPED_TRACE(coins);
+        UseLevel(12);
+        Load();
+        DataManager::setCount(CurrentType::Coin, 0);
+        ShowResult(1, true);
+        EXPECT_EQ(Coins(), coins);
+    }
+    EXPECT_EQ(PlayerDataManager::GetPassLevelCnt(*level), 2);
+}
+
 TEST_F(Results, TheLargestAwardsAddUpToTheLargestIntAndNoFurther) {
     constexpr int kMost = std::numeric_limits<int>::max();
     UseLevel(12);
