@@ -4,6 +4,7 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "platform/SDKManager.h"
@@ -40,7 +41,9 @@ void RolePushUI::Init() {
 }
 
 void RolePushUI::RefreshUI() {
-    if (adCount < roleData->videoTime) adInfo->SetText(engine::ToText(roleData->videoTime - adCount));
+    if (adCount < roleData->videoTime) {
+        adInfo->SetText(engine::ToText(engine::ClampToInt(int64_t{roleData->videoTime} - adCount)));
+    }
 }
 
 void RolePushUI::OnClickAd() {

@@ -146,7 +146,8 @@ void RoleUI::FlushRoleData(int index) {
 }
 
 void RoleUI::ShowVideosLeft() {
-    const int left = roleData->videoTime - Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes);
+    const int left =
+        engine::ClampToInt(int64_t{roleData->videoTime} - Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
     LocalizationManager::SetTextLocalization(videoDesTxt, "watchvideogetrole", left, roleData->name);
 }
 
