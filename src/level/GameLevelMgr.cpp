@@ -174,7 +174,7 @@ int GameLevelMgr::RandomCurGroupCount() const {
 int GameLevelMgr::CalculateFoodGroup(int draw) const {
     int sum = 0;
     for (const Entry& size : sizes) {
-        sum += size.value;
+        sum = engine::ClampToInt(int64_t{sum} + size.value);
         if (sum > draw) return size.key;
     }
     engine::Log::Error("查找不到组合数:" + engine::ToText(draw));

@@ -148,6 +148,8 @@ std::vector<Mistake> Mistakes() {
         {"ranges", Cell("UDataSoundProp", 6101, "volume", 0), "row 6101, volume", "0 is not within 0.01 to 1"},
         {"ranges", Replace("CFG/UDatapayConfig.json", "1_1_150_0___", "1_1_-150_0___"),
          "UDatapayConfig.json, item 5, coins", "-150 is not within 0 to 1000000"},
+        {"ranges", Replace("CFG/UDatapayConfig.json", "1_1_150_0___", "1_1_150_0_2*5#1*-3__"),
+         "UDatapayConfig.json, item 5, materials", "-3 is not within 1 to 10000"},
 
         {"chapters", Cell("UDataLevel", 11007, "level", 70), "row 11007", "level 7 must come next"},
         {"chapters", Cell("UDataLevel", 11801, "chapter", 2), "row 14001", "endless level"},

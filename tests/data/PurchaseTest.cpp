@@ -98,6 +98,13 @@ TEST_F(PurchaseTest, APaymentTakesOneKindOfPriceAndARefusalTakesNothing) {
         {"4_0_110*3", UPayResultCode::计费成功, "消耗金币 * 4", 4, 1, {10, 6, 2, 1}},
         {"0_0_1*3#110*3", UPayResultCode::计费失败, "材料不足:[Diamonds * 3,Replay * 3]", 0, 3, {10, 10, 2, 0}},
         {"0_0_", UPayResultCode::计费成功, "免费购买", 0, 0, {10, 10, 2, 1}},
+        // Taking less than none gives, and the least int gives the most, where negating it wrapped.
+        {"0_0_110*-2147483648",
+         UPayResultCode::计费成功,
+         "成功使用材料:[Replay * -2147483648]",
+         0,
+         3,
+         {10, 10, 2147483647, 1}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.price);

@@ -6,6 +6,7 @@
 #include "data/pay/UPayment.h"
 #include "data/pay/UPaymentConfigManager.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "framework/UConstants.h"
 #include "platform/analytics/ULogData.h"
 #include "platform/analytics/ULogManager.h"
@@ -56,7 +57,7 @@ bool TakeMaterials(const std::vector<UInternalItem>& materials) {
     };
     if (materials.empty() || !std::ranges::all_of(materials, isHeld)) return false;
     for (const UInternalItem& material : materials)
-        UInnerDataManager::ChangeItemCount(material.itemId, -material.Count);
+        UInnerDataManager::ChangeItemCount(material.itemId, engine::ClampToInt(-int64_t{material.Count}));
     return true;
 }
 

@@ -46,7 +46,9 @@ void LevelInfoEndless::OnInit() {
 
 int LevelInfoEndless::FreeAttempts() const {
     const UDataEndLessLevel* endless = DataManagerLevel::GetEndless(curChapterId);
-    return endless ? std::max(0, endless->chanllengeCnt - PlayerDataManager::GetEndlessChallengeTime(levelId)) : 0;
+    return endless ? std::max(0, engine::ClampToInt(int64_t{endless->chanllengeCnt} -
+                                                    PlayerDataManager::GetEndlessChallengeTime(levelId)))
+                   : 0;
 }
 
 void LevelInfoEndless::OnItemBuySuccess() {

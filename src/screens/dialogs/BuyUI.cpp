@@ -5,6 +5,7 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerShop.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -154,5 +155,6 @@ int BuyUI::VideosWatched() const {
 }
 
 void BuyUI::ShowVideosLeft() {
-    LocalizationManager::SetTextLocalization(watchVideoTxt, "watchvideogetitem", baseDt->watchVideo - VideosWatched());
+    LocalizationManager::SetTextLocalization(watchVideoTxt, "watchvideogetitem",
+                                             engine::ClampToInt(int64_t{baseDt->watchVideo} - VideosWatched()));
 }

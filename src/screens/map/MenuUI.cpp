@@ -8,6 +8,7 @@
 #include "data/queries/DataManagerLevel.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -47,7 +48,8 @@ bool PassesGate(int chapter, int level) {
 
 /// The level of chapter 1 that opens the activity; 0 or less when the activity is switched off.
 int ActivityLevel() {
-    return DataManagerLevel::GetActivityInt(DataManagerLevel::CHAPTER_ACTIVITY, "openLevel") + 1;
+    return engine::ClampToInt(
+        int64_t{DataManagerLevel::GetActivityInt(DataManagerLevel::CHAPTER_ACTIVITY, "openLevel")} + 1);
 }
 
 bool IsTutorialOnScreen() {

@@ -44,7 +44,9 @@ void RolePushUI::Init() {
 }
 
 void RolePushUI::RefreshUI() {
-    if (adCount < roleData->videoTime) adInfo->SetText(engine::ToText(roleData->videoTime - adCount));
+    if (adCount < roleData->videoTime) {
+        adInfo->SetText(engine::ToText(engine::ClampToInt(int64_t{roleData->videoTime} - adCount)));
+    }
 }
 
 void RolePushUI::OnClickAd() {

@@ -153,7 +153,7 @@ void RoleUI::FlushRoleData(int index) {
 }
 
 void RoleUI::ShowVideosLeft() {
-    const int left = roleData->videoTime - VideosWatched();
+    const int left = engine::ClampToInt(int64_t{roleData->videoTime} - VideosWatched());
     LocalizationManager::SetTextLocalization(videoDesTxt, "watchvideogetrole", left, roleData->name);
 }
 

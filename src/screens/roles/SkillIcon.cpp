@@ -2,6 +2,7 @@
 
 #include "data/records/UDataSkill.h"
 #include "engine/base/Strings.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,8 +46,9 @@ void SkillIcon::InitSkillData(const UDataSkill& skillData, bool isOwn, int runTi
     skillName->SetText(skillData.name);
     LoadSpriteManager::LoadSpriteByName(skillImg, skillData.namePic);
     LocalizationManager::SetTextLocalization(skillLv, "level", progress.Level());
-    LocalizationManager::SetTextLocalization(reduceTimeTxt, "skilldailytime",
-                                             isOwn ? skillData.initTime + progress.Level() : 0);
+    LocalizationManager::SetTextLocalization(
+        reduceTimeTxt, "skilldailytime",
+        isOwn ? engine::ClampToInt(int64_t{skillData.initTime} + progress.Level()) : 0);
     skillDes->SetText(engine::Format(engine::Replace(skillData.describe, "@", "\n"), skillData.levelOpen));
 }
 

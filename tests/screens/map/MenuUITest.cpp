@@ -116,6 +116,12 @@ TEST_F(MenuUITest, ShowsUnlimitedStaminaUntilItRunsOut) {
     EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 0);
 }
 
+TEST_F(MenuUITest, AnActivityThatOpensAtTheLargestIntNeverShows) {
+    WriteContent({"CFG/UDataActivityLevel.json", R"("activityValue": "6")", R"("activityValue": "2147483647")"});
+    ToMap(40);
+    EXPECT_FALSE(IsShown("MenuUI/ActivityBtn"));
+}
+
 TEST_F(MenuUITest, TheFreeVideoPaysTwentyDiamonds) {
     ToMap();
     const int before = DataManager::getCount(CurrentType::Diamond);

@@ -140,6 +140,7 @@ constexpr Range kRanges[] = {
     {"UDatapayConfig", "count", 1, 100},
     {"UDatapayConfig", "coins", 0, 1000000},
     {"UDatapayConfig", "diamonds", 0, 100000},
+    {"UDatapayConfig", "materials", 1, 10000, Part::SecondOfPairs},
 };
 
 /// The tables of settings, whose rows are a key and a value.
@@ -185,9 +186,10 @@ std::optional<double> Number(const std::string& piece) {
 /// A cell that a range holds for: where it is, and its text.
 using Cell = std::pair<std::string, std::string>;
 
-/// The price records, "kind_count_coins_diamonds_...", whose first four fields the ranges name.
+/// The price records, "kind_count_coins_diamonds_materials_...", whose first five fields the ranges name. The
+/// materials, "id*count#id*count", read as pairs.
 std::vector<Cell> PriceCells(const Range& range) {
-    constexpr const char* kFields[] = {"kind", "count", "coins", "diamonds"};
+    constexpr const char* kFields[] = {"kind", "count", "coins", "diamonds", "materials"};
     const auto field =
         std::ranges::find_if(kFields, [&](const char* name) { return name == std::string_view(range.column); });
     if (field == std::end(kFields)) throw std::logic_error(std::string("a price record has no field ") + range.column);
@@ -199,7 +201,10 @@ std::vector<Cell> PriceCells(const Range& range) {
         for (const std::string& record : engine::Split(item["content"].AsString(), '|')) {
             const std::vector<std::string> fields = engine::Split(record, '_');
             const size_t at = field - std::begin(kFields);
-            if (at < fields.size()) cells.emplace_back(where, fields[at]);
+            if (at >= fields.size()) continue;
+            const std::string& text = fields[at];
+            const bool isMaterials = std::string_view(range.column) == "materials";
+            cells.emplace_back(where, isMaterials ? engine::Replace(engine::Replace(text, "#", ";"), "*", "_") : text);
         }
     }
     return cells;
