@@ -46,11 +46,6 @@ bool Within(const Node* node, const Node& root) {
     return false;
 }
 
-bool Meet(const engine::Rect& a, const engine::Rect& b) {
-    const engine::Rect both = engine::Overlap(a, b);
-    return both.width > 0 && both.height > 0;
-}
-
 // The screen that a row's path starts in; null for none.
 Ref<Node> ScreenOf(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -181,7 +176,6 @@ void NoticeGuide::DisplayStep() {
 
 // The guide, its bubble and its picture move as one, as little as they must, so that none of them covers a word, a
 // number or a cook's face of the screen that the step explains, or of what lies over it, nor what the step lifts.
-// The guide alone may stay in front of a cook where the row puts it.
 void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     std::vector<Ref<Node>> explained;
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {
@@ -230,16 +224,9 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
     }
     for (const std::vector<engine::Rect>* kept : {&shown, &words, &faces})
         speaking.fixed.insert(speaking.fixed.end(), kept->begin(), kept->end());
-    // The guide keeps off the same, but may stand partly off the screen, and in front of a cook where the step puts
-    // it: in a level it stands in the cook's place. It moves onto no other face.
-    standing.fixed = shown;
-    standing.fixed.insert(standing.fixed.end(), words.begin(), words.end());
+    // The guide keeps off the same, but may stand partly off the screen.
+    standing.fixed = speaking.fixed;
     standing.inRoom = false;
-    for (const engine::Rect& face : faces) {
-        const engine::Rect middle{face.x + face.width / 4, face.y + face.height / 4, face.width / 2, face.height / 2};
-        if (std::ranges::none_of(standing.moving, [&](const engine::Rect& part) { return Meet(part, middle); }))
-            standing.fixed.push_back(face);
-    }
     return rules;
 }
 

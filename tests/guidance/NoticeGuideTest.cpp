@@ -97,6 +97,45 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     EXPECT_EQ(bubble->LocalPosition(), engine::Vec3(300, 200, 0));
 }
 
+// A cook's face where the second step's row stands the guide moves the guide off it, and the bubble with it.
+TEST_F(NoticeGuideTest, TheGuideStandsInFrontOfNoFace) {
+    const std::string row =
+        R"("describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy", "modelPos": "-20;150;0")";
+    Begin(R"([{"step": 1, "nextStep": 2, )" + row + R"(}, {"step": 2, )" + row + "}]");
+    NoticeGuide::Show(1);
+    Step(30);
+    ASSERT_EQ(Shown(), 1);
+    const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble"), guide = At("NoticeGuide/Guide");
+    const engine::Vec3 bubblePlace = bubble->LocalPosition(), guidePlace = guide->LocalPosition();
+    const engine::Vec2 spot = stage->LocalToCanvas().Inverse()->Apply(guide->LocalToCanvas().origin);
+    const engine::Ref<engine::Node> face =
+        Build(R"({"name": "Face", "pos": [)" + std::to_string(spot.x) + ", " + std::to_string(spot.y) +
+                  R"(], "size": 60, "Image": {"sprite": "circle"}})",
+              stage);
+    TapOn(a);
+    ASSERT_EQ(Shown(), 2);
+
+    const auto within = [](const engine::Node* node, const engine::Node& root) {
+        for (; node; node = node->Parent().Get()) {
+            if (node == &root) return true;
+        }
+        return false;
+    };
+    std::vector<engine::Rect> parts, faces;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        if (within(part.node, *guide)) parts.push_back(part.rect);
+        if (part.node == face.Get()) faces.push_back(part.rect);
+    }
+    ASSERT_EQ(faces.size(), 1u);
+    ASSERT_FALSE(parts.empty());
+    for (const engine::Rect& part : parts) {
+        const engine::Rect both = engine::Overlap(part, faces[0]);
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << "the guide at " << part.x << ", " << part.y;
+    }
+    EXPECT_NE(guide->LocalPosition(), guidePlace);
+    EXPECT_EQ(bubble->LocalPosition() - bubblePlace, guide->LocalPosition() - guidePlace);
+}
+
 // A word under the first step's bubble moves the guide, the bubble and the picture; the second step places none of
 // them.
 TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {

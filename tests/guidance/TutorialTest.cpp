@@ -175,7 +175,7 @@ TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
 }
 
 // The guide, its bubble and its picture leave in sight every word, number and cook's face of the screen that the step
-// explains and of what lies over it. Only the guide may stand in front of a cook, and only where its row puts it.
+// explains and of what lies over it.
 TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
     const auto& [moment, language] = GetParam();
     options.game.language = language;
@@ -187,37 +187,29 @@ TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
     const engine::Ref<engine::Node> guide = At("NoticeGuide/Guide");
     const std::vector<engine::Ref<engine::Node>> speaking{At("NoticeGuide/Bubble"), At("NoticeGuide/Picture")};
     ASSERT_TRUE(screen);
-    // How far the guide has moved, with its bubble, from where the row puts it.
-    const engine::Vec2 moved = overlay->node->LocalToCanvas().ApplyToVector(
-        (guide->LocalPosition() - GuideLayout::GetStringArrPos(row.modelPos).value_or(guide->LocalPosition())).XY());
     const auto within = [](const engine::Node* node, const engine::Node& root) {
         for (; node; node = node->Parent().Get()) {
             if (node == &root) return true;
         }
         return false;
     };
-    // Each part of the guide, its bubble or its picture, with whether it is the guide's; each word and face beneath,
-    // with whether it is a face.
-    std::vector<std::pair<Drawn, bool>> parts, beneath;
+    // Each part of the guide, its bubble or its picture; each word and face beneath.
+    std::vector<Drawn> parts, beneath;
     bool reached = false;
     for (const engine::DrawList::Shown& shown : engine::DrawList::Collect().Showing()) {
         reached = reached || within(shown.node, *screen);
         const Drawn drawn{drive::Session::PathOf(*shown.node), shown.rect};
-        const bool face = shown.node->Name() == "Face";
-        if (within(shown.node, *guide)) {
-            parts.emplace_back(drawn, true);
-        } else if (std::ranges::any_of(speaking, [&](const auto& mount) { return within(shown.node, *mount); })) {
-            parts.emplace_back(drawn, false);
-        } else if (reached && !within(shown.node, *overlay->node) && (shown.words || face)) {
-            beneath.emplace_back(drawn, face);
+        if (within(shown.node, *guide) ||
+            std::ranges::any_of(speaking, [&](const auto& mount) { return within(shown.node, *mount); })) {
+            parts.push_back(drawn);
+        } else if (reached && !within(shown.node, *overlay->node) && (shown.words || shown.node->Name() == "Face")) {
+            beneath.push_back(drawn);
         }
     }
     ASSERT_FALSE(parts.empty());
     ASSERT_FALSE(beneath.empty());
-    for (const auto& [part, ofGuide] : parts) {
-        const engine::Rect put{part.rect.x - moved.x, part.rect.y - moved.y, part.rect.width, part.rect.height};
-        for (const auto& [subject, face] : beneath) {
-            if (ofGuide && face && Covers(put, subject.rect)) continue;
+    for (const Drawn& part : parts) {
+        for (const Drawn& subject : beneath) {
             EXPECT_FALSE(Covers(part.rect, subject.rect))
                 << part.name << " at " << part.rect.x << ", " << part.rect.y << " covers " << subject.name << " at "
                 << subject.rect.x << ", " << subject.rect.y << ", " << subject.rect.width << " x "
