@@ -83,6 +83,8 @@ std::vector<std::string> DesktopHost::Locales() {
 void DesktopHost::Connect() {
     OpenWindow();
     renderer = Renderer::ForWindow(window);
+    // Shown only now: the renderer may make the window anew for its drawing, and a shown window would flash.
+    SDL_ShowWindow(window);
     StartAudio();
     std::random_device entropy;
     Random::Seed(uint64_t{entropy()} << 32 | entropy());
@@ -98,8 +100,8 @@ void DesktopHost::OpenWindow() {
     if (!StartVideo()) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                               settings.height, flags);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
