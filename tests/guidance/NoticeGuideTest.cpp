@@ -65,12 +65,7 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     ASSERT_EQ(Shown(), 1);
 
     const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble"), guide = At("NoticeGuide/Guide");
-    const auto within = [](const engine::Node* node, const engine::Node& root) {
-        for (; node; node = node->Parent().Get()) {
-            if (node == &root) return true;
-        }
-        return false;
-    };
+    const auto within = [](const engine::Node* node, const engine::Node& root) { return node && node->IsUnder(root); };
     std::vector<engine::Rect> said, covered;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
         if (within(part.node, *bubble) || within(part.node, *guide)) said.push_back(part.rect);
@@ -115,12 +110,7 @@ TEST_F(NoticeGuideTest, TheGuideStandsInFrontOfNoFace) {
     TapOn(a);
     ASSERT_EQ(Shown(), 2);
 
-    const auto within = [](const engine::Node* node, const engine::Node& root) {
-        for (; node; node = node->Parent().Get()) {
-            if (node == &root) return true;
-        }
-        return false;
-    };
+    const auto within = [](const engine::Node* node, const engine::Node& root) { return node && node->IsUnder(root); };
     std::vector<engine::Rect> parts, faces;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
         if (within(part.node, *guide)) parts.push_back(part.rect);

@@ -187,12 +187,7 @@ TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
     const engine::Ref<engine::Node> guide = At("NoticeGuide/Guide");
     const std::vector<engine::Ref<engine::Node>> speaking{At("NoticeGuide/Bubble"), At("NoticeGuide/Picture")};
     ASSERT_TRUE(screen);
-    const auto within = [](const engine::Node* node, const engine::Node& root) {
-        for (; node; node = node->Parent().Get()) {
-            if (node == &root) return true;
-        }
-        return false;
-    };
+    const auto within = [](const engine::Node* node, const engine::Node& root) { return node && node->IsUnder(root); };
     // Each part of the guide, its bubble or its picture; each word and face beneath.
     std::vector<Drawn> parts, beneath;
     bool reached = false;

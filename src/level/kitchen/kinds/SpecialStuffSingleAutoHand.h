@@ -2,14 +2,14 @@
 
 #include "level/kitchen/kinds/StuffSingleAutoHand.h"
 
-/// A station that cooks from nothing, such as the fryer: a tap on its button starts a batch, and the finished batch
-/// goes to the station it feeds by itself.
+/// The fryer's kind of station, which needs no ingredient: its own button starts a batch, and what comes out is handed
+/// on without another tap.
 class SpecialStuffSingleAutoHand : public StuffSingleAutoHand {
 private:
     void OnInit() override {
         AddBtnClick(trans, 0);
         StuffSingleAutoHand::OnInit();
     }
-    /// Leaves the slot alone. Emptying it, as the base class does, would stop the batch that the tap has just started.
+    /// Does nothing, so that the station goes on showing its finished batch until the player starts the next one.
     void OnMoveCallback(int) override {}
 };
