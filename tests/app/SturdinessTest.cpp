@@ -162,9 +162,9 @@ TEST_P(GarbageTest, InAnyOneSavedValueEveryScreenOfTheMapStillWorks) {
     // So are the saved moments, which are given here as a running span of unlimited stamina, a running refill and
     // the days of the gifts and of a finished album page.
     const std::string now = PlayerDataManager::NowText(), today = engine::Clock::Now().ToString("yyyyMMdd");
-    Drive("give 8 600\nsave InfinitePowerStarTime " + now + "\nsave InfinitePowerSeenTime " + now +
-          "\nsave UsePowerTime " + now + "\nsave sevenDay " + today + "0001\nsave noviceGift " + today +
-          "03\nsave KeyCollectTime0 " + engine::Clock::Now().ToString("yyyy.MM.dd"));
+    Drive("give 8 600\nsave InfinitePowerStarTime " + now + "\nsave ClockSeenTime " + now + "\nsave UsePowerTime " +
+          now + "\nsave sevenDay " + today + "0001\nsave noviceGift " + today + "03\nsave KeyCollectTime0 " +
+          engine::Clock::Now().ToString("yyyy.MM.dd"));
     Stop();
     const Save sound = ReadSave();
     ASSERT_FALSE(sound.empty());

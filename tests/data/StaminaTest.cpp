@@ -143,7 +143,8 @@ TEST_F(StaminaTest, AClockMovedOnEndsAnUnlimitedSpanWithinASecondAndAtOnceForASp
         const engine::Ref<engine::Text> countdown = engine::Node::Create("Countdown")->Add<engine::Text>();
         timer->SetInfinitePower(countdown, Player::GetInfinitePowerSeconds());
         Wait(60.5f);
-        Host().SetTime(Host().Time().AddSeconds(86400));
+        // Far enough to end the span, and not so far that the refill fills stamina, which refreshes the label too.
+        Host().SetTime(Host().Time().AddSeconds(600));
         if (spending) {
             EXPECT_FALSE(Player::HasInfinitePower());
         } else {
@@ -162,12 +163,107 @@ TEST_F(StaminaTest, ASavedMomentOutsideThePlausibleYearsIsIgnored) {
         Player::ClearInfinitePower();
         BuyUnlimited(10);
         Relaunch(100);
-        UPlayerUtils::Save("InfinitePowerSeenTime", spoilt);
+        UPlayerUtils::Save("ClockSeenTime", spoilt);
         EXPECT_EQ(Player::GetInfinitePowerSeconds(), 500) << "a last look that cannot be read leaves the span alone";
 
         UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, spoilt);
         EXPECT_EQ(Player::GetInfinitePowerSeconds(), 0);
         EXPECT_FALSE(Player::HasInfinitePower()) << "a span whose start is lost is over";
+    }
+}
+
+/// Stamina as one unbroken run of the clock gives it: a spend from full begins a period of 300 s, each period that
+/// ends pays a point and begins the next, and full stamina ends them. Only time that the clock shows passing counts:
+/// a clock set back is time that did not pass.
+class UnbrokenClock {
+public:
+    void Pass(int64_t ticks) {
+        now += std::max<int64_t>(ticks, 0);
+        while (stamina < Player::maxPower && now >= periodBegan + Period) {
+            ++stamina;
+            periodBegan += Period;
+        }
+    }
+    void Spend(int points) {
+        if (stamina == Player::maxPower) periodBegan = now;
+        stamina -= points;
+    }
+    int Stamina() const { return stamina; }
+    /// Whole seconds, counted up; 0 at full stamina.
+    int SecondsToNextPoint() const {
+        if (stamina >= Player::maxPower) return 0;
+        return static_cast<int>((periodBegan + Period - now + Second - 1) / Second);
+    }
+
+private:
+    static constexpr int64_t Second = engine::DateTime::kTicksPerSecond;
+    static constexpr int64_t Period = Player::recoverTime * Second;
+    int stamina = Player::maxPower;
+    int64_t now = 0, periodBegan = 0;
+};
+
+class StaminaAcrossRuns : public GameTest {
+protected:
+    enum Kind { Spend, Play, Away, Clock };
+    struct Step {
+        Kind kind;
+        int amount;  // Points for a spend, otherwise seconds; away and clock move the wall clock by as many.
+    };
+
+    /// Runs the steps on the game and on the plain rule, and compares the two after each step that lets a frame run.
+    void Follow(const std::vector<Step>& steps) {
+        Player::SetGamePower(Player::maxPower + 1);
+        UnbrokenClock plain;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const auto [kind, amount] = steps[i];
+            SCOPED_TRACE(testing::Message() << "step " << i + 1);
+            const int64_t before = Host().Time().ticks;
+            const int64_t moved = int64_t{amount} * engine::DateTime::kTicksPerSecond;
+            switch (kind) {
+                case Spend:
+                    Player::AddGamePower(-amount);
+                    plain.Spend(amount);
+                    continue;
+                case Play:
+                    Wait(static_cast<float>(amount));
+                    plain.Pass(Host().Time().ticks - before);
+                    break;
+                case Away:
+                    Restart(amount);
+                    Boot();
+                    plain.Pass(moved);
+                    plain.Pass(Host().Time().ticks - before - moved);
+                    break;
+                case Clock:
+                    Host().SetTime(Host().Time().AddSeconds(amount));
+                    plain.Pass(moved);
+                    continue;
+            }
+            EXPECT_EQ(std::pair(Player::GetGamePower(), PowerTimeManager::instance()->SecondsToNextPoint()),
+                      std::pair(plain.Stamina(), plain.SecondsToNextPoint()));
+        }
+    }
+};
+
+TEST_F(StaminaAcrossRuns, StaminaIsWhatAnUnbrokenClockGivesWhateverRestartsAndClockMovesFallBetween) {
+    Boot();
+    const std::vector<std::vector<Step>> sequences = {
+        // A period begun in an earlier run is served on across the next.
+        {{Spend, 2}, {Away, 80}, {Play, 160}, {Away, 75}, {Play, 5}},
+        {{Spend, 5}, {Play, 290}, {Away, 20}, {Play, 280}, {Away, 620}, {Play, 1}},
+        // A spend below full leaves the period as it runs; one from full begins a new one.
+        {{Spend, 2}, {Play, 100}, {Spend, 3}, {Away, 190}, {Play, 12}},
+        {{Spend, 2}, {Away, 86400}, {Spend, 4}, {Away, 290}, {Play, 12}},
+        // The clock set back, while the game is closed and while it runs, and by less than the period has served.
+        {{Spend, 3}, {Play, 100}, {Away, -3600}, {Play, 150}, {Away, 55}},
+        {{Spend, 3}, {Play, 100}, {Clock, -3600}, {Play, 150}, {Away, 45}},
+        {{Spend, 1}, {Play, 200}, {Away, -50}, {Play, 90}, {Clock, -30}, {Play, 20}},
+        // The clock moved on while the game runs pays as time away does.
+        {{Spend, 3}, {Play, 100}, {Clock, 700}, {Play, 1}, {Away, 0}, {Clock, 86400}, {Play, 1}},
+    };
+    for (const std::vector<Step>& steps : sequences) {
+        SCOPED_TRACE(testing::Message() << "sequence " << &steps - sequences.data() + 1);
+        Follow(steps);
     }
 }
 

@@ -45,7 +45,7 @@ constexpr const char* noviceGiftKey = "noviceGift";
 constexpr const char* AGREEPRIVACY = "AGREEPRIVACY";
 constexpr const char* LastLoginTime = "LastLoginTime";
 constexpr const char* UsePowerTime = "UsePowerTime";
-constexpr const char* InfinitePowerSeenTime = "InfinitePowerSeenTime";
+constexpr const char* ClockSeenTime = "ClockSeenTime";
 }  // namespace key
 
 constexpr std::string_view kCollectDatePattern = "yyyy.MM.dd";
@@ -63,8 +63,8 @@ struct RunFlags {
     bool closeGuide = false;
 };
 
-/// The latest reading of the clock for the running span of unlimited stamina, in memory and, when asked, in the save.
-struct InfinitePowerLook {
+/// The latest reading of the clock, in memory and, when asked, in the save.
+struct ClockLook {
     bool loaded = false;
     std::optional<int64_t> ticks;
     float real = 0.0f;  // The frame clock's reading at the same moment.
@@ -427,47 +427,47 @@ void PlayerDataManager::SettleInfinitePower() {
 }
 
 int PlayerDataManager::GetInfinitePowerSeconds(bool note) {
-    WatchInfinitePowerClock(note);
+    WatchClock(note);
     const std::string start = UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime);
     if (!engine::DateTime::ReadStored(start)) return 0;
     return ToSeconds(int64_t{60} * DataManager::getCount(CurrentType::PowerTime) - SecondsSince(start));
 }
 
-void PlayerDataManager::WatchInfinitePowerClock(bool save) {
-    InfinitePowerLook& look = engine::Slot<InfinitePowerLook>();
-    const std::optional<engine::DateTime> start =
-        engine::DateTime::ReadStored(UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime));
-    if (!start) {
-        look = {};
-        return;
-    }
+void PlayerDataManager::WatchClock(bool save) {
+    ClockLook& look = engine::Slot<ClockLook>();
     const float real = engine::Time::Real();
     if (!look.loaded) {
+        // The last reading of the run before, as this run began: the frame clock counts from that start.
         const std::optional<engine::DateTime> seen =
-            engine::DateTime::ReadStored(UPlayerUtils::GetString(key::InfinitePowerSeenTime));
-        look = {true, seen ? std::optional(seen->ticks) : std::nullopt, real};
+            engine::DateTime::ReadStored(UPlayerUtils::GetString(key::ClockSeenTime));
+        look = {true, seen ? std::optional(seen->ticks) : std::nullopt, 0.0f};
     }
 
     const int64_t now = engine::Clock::Ticks();
-    int64_t anchored = start->ticks;
+    int64_t setBack = 0;
     if (look.ticks) {
         // Where the clock should stand by the frames since the last reading; between two runs none are counted.
         const auto played = static_cast<int64_t>(double{real - look.real} * engine::DateTime::kTicksPerSecond);
-        const int64_t setBack = *look.ticks + played - now;
-        if (setBack >= engine::DateTime::kTicksPerSecond) anchored -= setBack;
+        setBack = *look.ticks + played - now;
+        // To the millisecond, which the frame clock's sums keep, so that a whole second set back takes a whole second.
+        constexpr int64_t Millisecond = engine::DateTime::kTicksPerMillisecond;
+        setBack =
+            setBack < engine::DateTime::kTicksPerSecond ? 0 : (setBack + Millisecond / 2) / Millisecond * Millisecond;
     }
-    anchored = std::min(anchored, now);
-    if (anchored != start->ticks) UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, std::to_string(anchored));
+    for (const char* key : {PlayerPrefKey::InfinitePowerStarTime, key::UsePowerTime}) {
+        const std::optional<engine::DateTime> start = engine::DateTime::ReadStored(UPlayerUtils::GetString(key));
+        if (!start) continue;
+        const int64_t anchored = std::min(start->ticks - setBack, now);
+        if (anchored != start->ticks) UPlayerUtils::Save(key, std::to_string(anchored));
+    }
 
     look.ticks = now;
     look.real = real;
-    if (save) UPlayerUtils::Save(key::InfinitePowerSeenTime, std::to_string(now));
+    if (save) UPlayerUtils::Save(key::ClockSeenTime, std::to_string(now));
 }
 
 void PlayerDataManager::ClearInfinitePower() {
     UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "");
-    UPlayerUtils::DeleteKey(key::InfinitePowerSeenTime);
-    engine::Slot<InfinitePowerLook>() = {};
     DataManager::setCount(CurrentType::PowerTime, 0);
 }
 

@@ -144,10 +144,12 @@ public:
     /// The seconds left of unlimited stamina, from its saved start and length; 0 for none. It watches the clock first,
     /// and `note` keeps that reading for the next run.
     static int GetInfinitePowerSeconds(bool note = true);
-    /// Reads the clock for the span of unlimited stamina, and moves the span's start back by as much as the clock has
-    /// gone back since the last reading, or to the present when it is later, so that the span never gains from a
-    /// clock set back. `save` keeps this reading for the next run as well.
-    static void WatchInfinitePowerClock(bool save);
+    /// Reads the clock, and moves the starts of the span of unlimited stamina and of the running refill period back by
+    /// as much as the clock has gone back since the last reading, or to the present when one is later. So a clock set
+    /// back neither lengthens the span nor takes from what the period has served. `save` keeps this reading for the
+    /// next run as well, whose first reading finds the clock set back when it shows less than this one plus the time
+    /// that run has lasted.
+    static void WatchClock(bool save);
     /// Forgets the span of unlimited stamina.
     static void ClearInfinitePower();
 

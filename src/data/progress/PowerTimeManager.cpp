@@ -5,13 +5,18 @@
 
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
+#include "data/progress/PlayerPrefKey.h"
 #include "data/progress/PlayerPrefManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 
 namespace {
+
+constexpr int64_t kSecond = engine::DateTime::kTicksPerSecond;
+constexpr int64_t kPeriod = PlayerDataManager::recoverTime * kSecond;
 
 std::string ClockText(int seconds) {
     return std::to_string(seconds / 60) + ":" + engine::PadLeft(std::to_string(seconds % 60), 2, '0');
@@ -24,18 +29,51 @@ engine::Ref<PowerTimeManager> PowerTimeManager::instance() {
 }
 
 void PowerTimeManager::SetStartTime(int time) {
-    if (startTime == 0) startTime = time;
     isOpenDownTime = true;
+    const bool noted = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime()).has_value();
+    if (!noted && PlayerDataManager::GetGamePower() < PlayerDataManager::maxPower) {
+        const int served = PlayerDataManager::recoverTime - std::clamp(time, 1, PlayerDataManager::recoverTime);
+        PlayerDataManager::SetUsePowerTime(std::to_string(engine::Clock::Now().AddSeconds(-served).ticks));
+    }
+    FollowNotedPeriod();
+}
+
+void PowerTimeManager::SettleRefill() {
+    isOpenDownTime = true;
+    const int power = PlayerDataManager::GetGamePower();
+    if (power >= PlayerDataManager::maxPower) {
+        refillEnd.reset();
+        return;
+    }
+    const int64_t now = engine::Clock::Ticks();
+    const std::optional<engine::DateTime> noted = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime());
+    // A start later than now is one that a clock set back unseen has left ahead, or a damaged save.
+    const int64_t begun = noted ? std::min(noted->ticks, now) : now;
+    const int paid = static_cast<int>(std::min<int64_t>((now - begun) / kPeriod, PlayerDataManager::maxPower - power));
+    const int64_t start = begun + paid * kPeriod;
+    if (!noted || noted->ticks != start) PlayerDataManager::SetUsePowerTime(std::to_string(start));
+    refillEnd = power + paid < PlayerDataManager::maxPower ? std::optional(start + kPeriod) : std::nullopt;
+    if (paid > 0) {
+        PlayerDataManager::AddGamePower(paid);
+        PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::Addtimes, paid);
+        if (showTxt && endlessTime <= 0) NotifyPowerChanged();
+    }
+    ShowRefill();
+}
+
+int PowerTimeManager::SecondsToNextPoint() const {
+    if (!refillEnd) return 0;
+    const int64_t left = std::clamp<int64_t>(*refillEnd - engine::Clock::Ticks(), 0, kPeriod);
+    return static_cast<int>((left + kSecond - 1) / kSecond);
 }
 
 void PowerTimeManager::SetShowText(engine::Ref<engine::Text> txt, engine::Action onPowerAdd) {
     showTxt = txt;
     OnAddPower = std::move(onPowerAdd);
     isOpenDownTime = true;
-    // A new label shows the seconds left at once, not only from the next counted second on.
-    const bool counting = startTime > 0 && endlessTime <= 0;
-    if (showTxt && counting && PlayerDataManager::GetGamePower() < PlayerDataManager::maxPower)
-        showTxt->SetText(ClockText(startTime));
+    // A new label shows the seconds left at once, not only from the next second on.
+    startTime = -1;
+    ShowRefill();
 }
 
 void PowerTimeManager::SetInfinitePower(engine::Ref<engine::Text> txt, int allTime) {
@@ -63,30 +101,51 @@ void PowerTimeManager::OnCreate() {
 
 void PowerTimeManager::OnPowerWritten() {
     const int before = std::exchange(seenPower, DataManager::getCount(CurrentType::Power));
-    if (seenPower >= before || seenPower >= PlayerDataManager::maxPower) return;
-    // A countdown left over from before stamina was last full belongs to a period that is over.
-    if (before >= PlayerDataManager::maxPower || startTime <= 0) return StartRefillPeriod();
-    if (PlayerDataManager::GetUsePowerTime().empty()) PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+    if (seenPower == before) return;
+    if (seenPower < before && seenPower < PlayerDataManager::maxPower) {
+        // A period noted from before stamina was last full is over.
+        const bool noted = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime()).has_value();
+        if (before >= PlayerDataManager::maxPower || !noted)
+            PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+        isOpenDownTime = true;
+    }
+    FollowNotedPeriod();
 }
 
-void PowerTimeManager::StartRefillPeriod() {
-    startTime = PlayerDataManager::recoverTime;
-    initTime.Set(0.0f);
-    isOpenDownTime = true;
-    PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
+void PowerTimeManager::FollowNotedPeriod() {
+    const std::optional<engine::DateTime> noted = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime());
+    const bool running = noted && PlayerDataManager::GetGamePower() < PlayerDataManager::maxPower;
+    refillEnd = running ? std::optional(noted->ticks + kPeriod) : std::nullopt;
+    ShowRefill();
+}
+
+void PowerTimeManager::ShowRefill() {
+    const int left = SecondsToNextPoint();
+    if (left == std::exchange(startTime, left) || !showTxt || endlessTime > 0 || !refillEnd) return;
+    showTxt->SetText(ClockText(left));
 }
 
 void PowerTimeManager::OnFrame() {
     if (openDownTime && starTime.Tick(engine::Time::Delta())) CountUnlimitedSecond();
-    if (isOpenDownTime && initTime.Tick(engine::Time::Delta())) CountRefillSecond();
+    if (!isOpenDownTime) return;
+    // The clock decides, whatever the frames make of it; the paused game's frames count as well.
+    const bool second = initTime.Tick(engine::Time::UnscaledDelta());
+    const int64_t now = engine::Clock::Ticks();
+    const bool setBack = now < std::exchange(lastClock, now);
+    if (second || setBack || (refillEnd && now >= *refillEnd)) {
+        PlayerDataManager::WatchClock(false);
+        SettleRefill();
+    }
+    if (second) CountRefillSecond();
+    ShowRefill();
 }
 
 void PowerTimeManager::OnFocusChange(bool focused) {
-    if (!focused) PlayerDataManager::WatchInfinitePowerClock(true);
+    if (!focused) PlayerDataManager::WatchClock(true);
 }
 
 void PowerTimeManager::OnQuit() {
-    PlayerDataManager::WatchInfinitePowerClock(true);
+    PlayerDataManager::WatchClock(true);
 }
 
 void PowerTimeManager::CountUnlimitedSecond() {
@@ -107,21 +166,10 @@ void PowerTimeManager::CountUnlimitedSecond() {
 }
 
 void PowerTimeManager::CountRefillSecond() {
-    const bool shown = showTxt && endlessTime <= 0;
-    if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) {
-        if (!shown) return;
-        showTxt->node->SetActive(false);
-        NotifyPowerChanged();
-        return;
-    }
-    if (--startTime <= 0) {
-        PlayerDataManager::AddGamePower(1);
-        PlayerPrefManager::Instance().AddIntPlayerprefVal(PlayerPrefKey::Addtimes, 1);
-        PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
-        startTime = PlayerDataManager::recoverTime;
-        if (shown) NotifyPowerChanged();
-    }
-    if (shown && showTxt) showTxt->SetText(ClockText(startTime));
+    // At full stamina the label hides, every second, in case a screen has shown it since.
+    if (refillEnd || !showTxt || endlessTime > 0) return;
+    showTxt->node->SetActive(false);
+    NotifyPowerChanged();
 }
 
 void PowerTimeManager::NotifyPowerChanged() const {

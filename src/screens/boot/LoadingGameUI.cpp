@@ -39,20 +39,15 @@ void StartFirstRun() {
     PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::IsPlayOutAnim, 1);
 }
 
-/// A point for each period since the previous start, less those that the timer paid while that run lasted. Time
-/// spent at full stamina refills nothing, so there are never more than the whole periods since the running refill
-/// began.
-void PayStaminaSince(engine::DateTime lastStart, engine::DateTime now) {
-    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
+/// A save short of full stamina with no refill period noted, such as a damaged one, cannot tell when its period
+/// began: it gets a point for each period since the previous start, less those that the timer paid while that run
+/// lasted, and the period begins now.
+void PayStaminaWithoutPeriod(engine::DateTime lastStart, engine::DateTime now) {
+    if (engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime())) return;
     const int64_t periods = SecondsBetween(lastStart, now) / PlayerDataManager::recoverTime;
-    const int paid = prefs.GetPlayerprefIntVal(PlayerPrefKey::Addtimes);
-    prefs.SavePlayerprefIntVal(PlayerPrefKey::Addtimes, 0);
-    int64_t earned = periods - paid;
-    if (const auto refillStart = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime())) {
-        earned = std::min(earned, SecondsBetween(*refillStart, now) / PlayerDataManager::recoverTime);
-    }
+    const int paid = PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::Addtimes);
     // More than a full refill is still asked for, because going over the cap is what ends the refill period.
-    earned = std::clamp<int64_t>(earned, 0, PlayerDataManager::maxPower + 1);
+    const int64_t earned = std::clamp<int64_t>(periods - paid, 0, PlayerDataManager::maxPower + 1);
     PlayerDataManager::AddGamePower(static_cast<int>(earned));
 }
 
@@ -64,21 +59,6 @@ void ResetDailyCounters() {
     prefs.SavePlayerprefStringVal(PlayerPrefKey::SkillUseTimes, "");
     prefs.SavePlayerprefIntVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes, 0);
     prefs.SavePlayerprefIntVal(PlayerPrefKey::WatchVideoLevelFailTimes, 0);
-}
-
-void ResumeRefill(engine::DateTime now) {
-    if (PlayerDataManager::GetGamePower() >= PlayerDataManager::maxPower) return;
-    const std::optional<engine::DateTime> refillStart =
-        engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime());
-    int64_t waited = refillStart ? SecondsBetween(*refillStart, now) : 0;
-    if (!refillStart || waited < 0) {
-        // The clock has been set back past the period's start, or the save has none or lost it: the period starts
-        // now, rather than a point being paid at once.
-        PlayerDataManager::SetUsePowerTime(std::to_string(now.ticks));
-        waited = 0;
-    }
-    waited %= PlayerDataManager::recoverTime;
-    PowerTimeManager::instance()->SetStartTime(static_cast<int>(PlayerDataManager::recoverTime - waited));
 }
 
 }  // namespace
@@ -167,10 +147,13 @@ void LoadingGameUI::CalculatePlayerPower() {
     const engine::DateTime now = engine::Clock::Now();
     // A previous start that a damaged save has lost counts no time away, and no new day.
     const engine::DateTime lastStart = engine::DateTime::ReadStored(saved).value_or(now);
-    PayStaminaSince(lastStart, now);
+    // A clock set back since the last run takes the refill period's start back with it, before time away is paid.
+    PlayerDataManager::WatchClock(true);
+    PayStaminaWithoutPeriod(lastStart, now);
+    PowerTimeManager::instance()->SettleRefill();
+    PlayerPrefManager::Instance().SavePlayerprefIntVal(PlayerPrefKey::Addtimes, 0);
     PlayerDataManager::SetGameLastLoginTime(PlayerDataManager::NowText());
     if (now.DayNumber() > lastStart.DayNumber()) ResetDailyCounters();
-    ResumeRefill(now);
 }
 
 ENGINE_REGISTER(LoadingGameUI);

@@ -105,10 +105,14 @@ TEST_F(EntryStamina, EveryWayOfTakingStaminaStartsTheRefillAsASpendShould) {
 
             EXPECT_EQ(Player::GetGamePower(), before.power - 2);
             EXPECT_NEAR(SecondsToNextPoint(), (wholePeriod ? Player::recoverTime : due) - waited, 1);
-            if (wholePeriod) {
-                EXPECT_NEAR(Player::SecondsSince(Player::GetUsePowerTime()), waited, 1);
-            }
             EXPECT_FALSE(Player::GetUsePowerTime().empty());
+            if (!wholePeriod) continue;
+            EXPECT_NEAR(Player::SecondsSince(Player::GetUsePowerTime()), waited, 1);
+            // The first point comes when the clock shows the whole period over, and not a frame before.
+            const int64_t periodEnd =
+                std::stoll(Player::GetUsePowerTime()) + Player::recoverTime * engine::DateTime::kTicksPerSecond;
+            ASSERT_TRUE(WaitUntil([] { return Player::GetGamePower() > Player::maxPower - 2; }, 300.0f));
+            EXPECT_EQ(engine::Clock::Ticks(), periodEnd);
         }
     }
 }

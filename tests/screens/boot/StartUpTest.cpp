@@ -36,29 +36,33 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, PaysAPointForEachPeriodAwayThatTheTimerHasNotPaid) {
+TEST_F(StartUpTest, PaysAPointForEachPeriodSinceTheRunningOneBegan) {
     struct Case {
         double away;
         int paidByTimer, expected;
-        // When the running refill period began, if later than the previous start: stamina was full until then.
+        // When the running refill period began, however much of it the last run served.
         double refillBegan = away;
     };
     constexpr double Century = 100 * 365 * 86400.0;
+    constexpr double NoPeriod = std::numeric_limits<double>::infinity();
     ToTitle();
     for (const Case& c : {Case{599, 0, 11},
                           {600, 0, 12},
-                          {600, 2, 10},
-                          {600, 5, 10},
+                          {600, 2, 12},
+                          {75, 0, 11, 315},
+                          {1205, 1, 12, 605},
+                          {1205, 0, 10, 5},
                           {-900, 1, 10},
                           {86400, 0, 30},
                           {Century, 0, 30},
-                          {1205, 0, 10, 5},
-                          {1205, 0, 12, 605},
-                          {1205, 1, 12, 605}}) {
+                          // A save without a period pays for the time since the previous start that the timer did not.
+                          {600, 0, 12, NoPeriod},
+                          {600, 2, 10, NoPeriod},
+                          {600, 5, 10, NoPeriod}}) {
         SCOPED_TRACE(testing::Message() << c.away << " s away, refilling for " << c.refillBegan << " s");
         PlayerDataManager::SetGamePower(10);
         PlayerDataManager::SetGameLastLoginTime(SecondsAgo(c.away));
-        PlayerDataManager::SetUsePowerTime(SecondsAgo(c.refillBegan));
+        PlayerDataManager::SetUsePowerTime(c.refillBegan == NoPeriod ? "" : SecondsAgo(c.refillBegan));
         UPlayerUtils::Save("Addtimes", c.paidByTimer);
 
         LoadingGameUI::CalculatePlayerPower();
@@ -94,21 +98,27 @@ TEST_F(StartUpTest, ClearsTheDailyCountersOnALaterCalendarDate) {
     }
 }
 
-TEST_F(StartUpTest, ResumesTheRefillWhereItStoodButNeverBeyondAPeriod) {
+TEST_F(StartUpTest, ResumesTheRefillFromWhereTheRunningPeriodStands) {
     ToTitle();
-    // A save with stamina short of full and no refill period noted starts a whole one.
+    // A save with stamina short of full and no refill period noted starts a whole one, as does one whose period
+    // begins later than now.
     constexpr float NoPeriod = std::numeric_limits<float>::infinity();
-    for (const auto& [ago, due] :
-         {std::pair{1000.0f, 200.0f}, {250.0f, 50.0f}, {-3600.0f, 300.0f}, {NoPeriod, 300.0f}}) {
+    struct Case {
+        float ago;
+        int paid;
+        float due;
+    };
+    for (const auto& [ago, paid, due] :
+         {Case{1000.0f, 3, 200.0f}, {250.0f, 0, 50.0f}, {-3600.0f, 0, 300.0f}, {NoPeriod, 0, 300.0f}}) {
         SCOPED_TRACE(ago);
         PlayerDataManager::SetGamePower(20);
         PlayerDataManager::SetUsePowerTime(ago == NoPeriod ? "" : SecondsAgo(ago));
         Restart();
         Boot();
         Wait(due - 5.0f);
-        EXPECT_EQ(PlayerDataManager::GetGamePower(), 20);
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 20 + paid);
         Wait(10.0f);
-        EXPECT_EQ(PlayerDataManager::GetGamePower(), 21);
+        EXPECT_EQ(PlayerDataManager::GetGamePower(), 21 + paid);
     }
 }
 
