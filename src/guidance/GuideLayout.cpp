@@ -46,13 +46,12 @@ std::optional<engine::Vec2> GuideLayout::ClearMove(const std::vector<KeepOff>& r
         if (rule.inRoom) moving.insert(moving.end(), rule.moving.begin(), rule.moving.end());
     }
     if (moving.empty()) return engine::Vec2();
-    const engine::Rect whole = Around(moving), bounds = Around({room, whole});
+    const engine::Rect whole = Around(moving);
     // Rectangles that lie exactly `gap` apart are clear.
     const float reach = std::max(0.0f, gap - 0.01f);
     const auto clear = [&](engine::Vec2 move) {
         const engine::Rect moved = Moved(whole, move);
-        if (moved.x < bounds.x || moved.y < bounds.y || moved.Max().x > bounds.Max().x ||
-            moved.Max().y > bounds.Max().y) {
+        if (moved.x < room.x || moved.y < room.y || moved.Max().x > room.Max().x || moved.Max().y > room.Max().y) {
             return false;
         }
         for (const KeepOff& rule : rules) {

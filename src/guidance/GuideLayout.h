@@ -31,9 +31,8 @@ struct KeepOff {
 };
 
 /// The shortest move of all the moving rectangles that takes each at least `gap` away from the fixed ones of its rule
-/// and keeps those that must stay in the room inside `room`, or no further out of it than they are: none at all when
-/// they are clear already, and nothing when no move clears them. The moves tried put them beside the sides of what they
-/// cover and of the room.
+/// and brings those that must stay in the room wholly inside `room`: none at all when they are clear already, and
+/// nothing when no move clears them. The moves tried put them beside the sides of what they cover and of the room.
 std::optional<engine::Vec2> ClearMove(const std::vector<KeepOff>& rules, const engine::Rect& room, float gap);
 
 /// For each count of lines that the label's words can be set in at their full size, at a width from `narrowest` to

@@ -5,12 +5,14 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/OptionalGuideUI.h"
 #include "platform/USDKUtils.h"
 #include "toolkit/KelvoLog.h"
 #include "toolkit/KelvoMonoUtil.h"
+#include "uikit/KeepInSight.h"
 #include "uikit/LocalizationManager.h"
 #include "uikit/SoundManager.h"
 
@@ -30,6 +32,9 @@ constexpr const char* kFace = "Face";
 constexpr float kFaceDrop = 48.0f;
 // How far the guide's paws and spoon reach beyond where they are at a moment, as it talks.
 constexpr float kGuideSway = 12.0f;
+
+// What a text step's tips say once it takes its tap.
+constexpr const char* kGoOn = "clickbackContinue";
 
 struct OverlayState {
     bool hasInstance = false;
@@ -52,6 +57,29 @@ Ref<Node> ScreenOf(const std::string& path) {
     return Node::Find(GuideLayout::startPath + path.substr(0, path.find('/')));
 }
 
+// What is drawn at or below a control is a button that a player sees. The kitchen's stations take taps on bare
+// rectangles beside their pictures, and a backdrop that takes taps across the whole screen is no button.
+bool IsButton(const engine::DrawList::Shown& part) {
+    const Ref<engine::Control> control = part.node->GetInParents<engine::Control>();
+    if (!control) return false;
+    const engine::Rect whole = control->node->LocalToCanvas().Bounds(control->node->LocalRect());
+    return whole.width < engine::CanvasWidth || whole.height < engine::CanvasHeight;
+}
+
+// What a player reads or taps on a screen: its words and numbers, its buttons, and the pictures kept in sight.
+bool MustStayInSight(const engine::DrawList::Shown& part) {
+    return part.words || IsButton(part) || part.node->GetInParents<KeepInSight>();
+}
+
+// Sets the label to the wider of its text and `later`, which it is to show later, and gives back its text.
+std::string WidenTo(engine::Text& label, const std::string& later) {
+    std::string now = label.GetText();
+    const float width = label.Layout().extent.x;
+    label.SetText(later);
+    if (label.Layout().extent.x < width) label.SetText(now);
+    return now;
+}
+
 // The soft-guide step that follows a chain ending at `row`; 0 for none.
 int SoftGuideStep(const UDataGuide& row) {
     if (row.guideUI.empty() || row.levelCondition.size() != 1) return 0;
@@ -64,6 +92,7 @@ void NoticeGuide::Describe(engine::Type<NoticeGuide>& type) {
     type.Base<UScreen>()
         .Field("describeTxt", &NoticeGuide::describeTxt)
         .Field("txtBgTran", &NoticeGuide::txtBgTran)
+        .Field("bubbleTail", &NoticeGuide::bubbleTail)
         .Field("modelTran", &NoticeGuide::modelTran)
         .Field("fingerTran", &NoticeGuide::fingerTran)
         .Field("bgImg", &NoticeGuide::bgImg)
@@ -174,15 +203,25 @@ void NoticeGuide::DisplayStep() {
     KeepWordsClear(row);
 }
 
-// The guide, its bubble and its picture move as one, as little as they must, so that none of them covers a word, a
-// number or a cook's face of the screen that the step explains, or of what lies over it, nor what the step lifts.
+// The guide, its bubble and its picture move as one, as little as they must, so that all of them stand whole on the
+// screen and none covers a word, a number, a button, a picture kept in sight or a cook's face of the screen that the
+// step explains, or of what lies over it, nor what the step lifts.
 void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     std::vector<Ref<Node>> explained;
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {
         if (const Ref<Node> screen = ScreenOf(*path)) explained.push_back(screen);
     }
+    // A text step's tips count down first and then say how to go on: they keep clear at the wider of the two.
+    std::vector<std::pair<Ref<engine::Text>, std::string>> counting;
+    if (guideType == GuideType::TextGuide) {
+        const std::string goOn = LocalizationManager::GetLocalizationText(kGoOn);
+        for (const Ref<engine::Text>& tips : {tipsTxt, guidePrefabTxt}) {
+            if (tips) counting.emplace_back(tips, WidenTo(*tips, goOn));
+        }
+    }
     std::optional<engine::Vec2> move = ClearMove(Rules(explained));
     if (!move) move = ReshapeBubble(explained);
+    for (const auto& [tips, text] : counting) tips->SetText(text);
     const std::optional<engine::Affine> fromCanvas = node->LocalToCanvas().Inverse();
     if (!move || !fromCanvas || *move == engine::Vec2()) return;
     const engine::Vec2 by = fromCanvas->ApplyToVector(*move);
@@ -197,10 +236,13 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
     const engine::Vec2 bubblePivot = txtBgTran->LocalToCanvas().origin;
     Keeping rules;
     auto& [speaking, standing] = rules;
-    std::vector<engine::Rect> shown, words, faces;
+    std::vector<engine::Rect> shown, seen, faces;
     bool aboveExplained = false;
     for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
-        engine::Rect rect = part.rect;
+        // What moves counts whole, also where it stands partly off the screen.
+        const bool moves =
+            Within(part.node, *txtBgTran) || Within(part.node, *foodParentTran) || Within(part.node, *modelTran);
+        engine::Rect rect = moves ? part.drawn : part.rect;
         if (Within(part.node, *txtBgTran) && bubbleScale > 0.0f) {
             const engine::Vec2 low = bubblePivot + (rect.Min() - bubblePivot) / bubbleScale;
             rect = {low.x, low.y, rect.width / bubbleScale, rect.height / bubbleScale};
@@ -217,16 +259,15 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
                                  return Within(part.node, *screen);
                              });
             if (!aboveExplained) continue;
-            if (part.words) words.push_back(rect);
+            if (MustStayInSight(part)) seen.push_back(rect);
             if (part.node->Name() == kFace)
                 faces.push_back({rect.x, rect.y - kFaceDrop, rect.width, rect.height + kFaceDrop});
         }
     }
-    for (const std::vector<engine::Rect>* kept : {&shown, &words, &faces})
+    for (const std::vector<engine::Rect>* kept : {&shown, &seen, &faces})
         speaking.fixed.insert(speaking.fixed.end(), kept->begin(), kept->end());
-    // The guide keeps off the same, but may stand partly off the screen.
+    // The guide keeps off the same, and stands whole on the screen too.
     standing.fixed = speaking.fixed;
-    standing.inRoom = false;
     return rules;
 }
 
@@ -285,7 +326,8 @@ std::optional<engine::Vec2> NoticeGuide::ReshapeBubble(const std::vector<Ref<Nod
 void NoticeGuide::DisplayWords(const UDataGuide& row) {
     const bool speaks = !row.describe.empty();
     const bool hasPicture = !row.foodStuff.empty();
-    const bool showsGuide = speaks || (hasPicture && !row.modelPos.empty());
+    // The guide stands only where the row puts her: a screen may leave her no room.
+    const bool showsGuide = (speaks || hasPicture) && !row.modelPos.empty();
     describeTxt->SetText(row.describe);
     // What the row does not place starts where the template has it, not where the last step moved it to.
     txtBgTran->SetSize(bubbleShape);
@@ -294,6 +336,8 @@ void NoticeGuide::DisplayWords(const UDataGuide& row) {
     if (showsGuide) Place(*modelTran, row.modelPos);
     txtBgTran->SetActive(speaks);
     modelTran->SetActive(showsGuide);
+    // The tail points at who speaks.
+    if (bubbleTail) bubbleTail->SetActive(showsGuide);
     if (!hasPicture) return;
 
     if (foodStuffObj) foodStuffObj->Destroy();
@@ -349,7 +393,7 @@ void NoticeGuide::CountDown() {
 }
 
 void NoticeGuide::ShowCountdown() {
-    const std::string text = initTime < 0.0f ? LocalizationManager::GetLocalizationText("clickbackContinue")
+    const std::string text = initTime < 0.0f ? LocalizationManager::GetLocalizationText(kGoOn)
                                              : LocalizationManager::GetLocalizationText("clickContinue", initTime);
     tipsTxt->SetText(text);
     if (guidePrefabTxt) guidePrefabTxt->SetText(text);

@@ -86,6 +86,7 @@ private:
     engine::Ref<engine::Image> bgImg;
     engine::Ref<engine::Button> emptyClick;
     engine::Ref<engine::Node> txtBgTran, modelTran, fingerTran, foodParentTran;
+    engine::Ref<engine::Node> bubbleTail;  // The bubble's tail, shown while the guide stands by it.
     engine::Ref<engine::Node> guideParent, effectObj1, effectObj2;
     engine::Vec2 bubbleShape;        // The bubble's size in the template, which each step starts from.
     float disPlayTime = 2.0f;        // Seconds a dragged element stays displaced.

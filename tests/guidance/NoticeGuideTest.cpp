@@ -92,42 +92,64 @@ TEST_F(NoticeGuideTest, ABubbleThatFitsNowhereTakesTheShapeThatFitsAndTheNextSte
     EXPECT_EQ(bubble->LocalPosition(), engine::Vec3(300, 200, 0));
 }
 
-// A cook's face where the second step's row stands the guide moves the guide off it, and the bubble with it.
-TEST_F(NoticeGuideTest, TheGuideStandsInFrontOfNoFace) {
-    const std::string row =
-        R"("describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy", "modelPos": "-20;150;0")";
-    Begin(R"([{"step": 1, "nextStep": 2, )" + row + R"(}, {"step": 2, )" + row + "}]");
-    NoticeGuide::Show(1);
-    Step(30);
-    ASSERT_EQ(Shown(), 1);
-    const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble"), guide = At("NoticeGuide/Guide");
-    const engine::Vec3 bubblePlace = bubble->LocalPosition(), guidePlace = guide->LocalPosition();
-    const engine::Vec2 spot = stage->LocalToCanvas().Inverse()->Apply(guide->LocalToCanvas().origin);
-    const engine::Ref<engine::Node> face =
-        Build(R"({"name": "Face", "pos": [)" + std::to_string(spot.x) + ", " + std::to_string(spot.y) +
-                  R"(], "size": 60, "Image": {"sprite": "circle"}})",
-              stage);
-    TapOn(a);
-    ASSERT_EQ(Shown(), 2);
+// What lies where the second step's row stands the guide moves her off it, and the bubble with her: a cook's face, a
+// button, a picture kept in sight, or the edge of the screen.
+TEST_F(NoticeGuideTest, TheGuideStandsWholeOnScreenAndInFrontOfNoFaceButtonOrCountedPicture) {
+    const std::string words = R"("describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy")";
+    const struct {
+        const char* what;
+        std::string obstacle;  // Put where the guide stands at the first step.
+        std::string place;     // Where the second step's row stands her.
+    } cases[] = {
+        {"a cook's face", R"({"name": "Face", "size": 60, "Image": {"sprite": "circle"}})", "-20;150;0"},
+        {"a button", R"({"size": 60, "Image": {"sprite": "circle"}, "Button": {}})", "-20;150;0"},
+        {"a picture kept in sight",
+         R"({"size": 60, "KeepInSight": {}, "children": [{"size": 40, "Image": {"sprite": "circle"}}]})", "-20;150;0"},
+        {"the screen's edge", "", "-650;150;0"},
+    };
+    const engine::Rect canvas{-engine::CanvasWidth / 2, -engine::CanvasHeight / 2, engine::CanvasWidth,
+                              engine::CanvasHeight};
+    for (const auto& [what, obstacle, place] : cases) {
+        Begin(R"([{"step": 1, "nextStep": 2, "modelPos": "-20;150;0", )" + words + R"(}, {"step": 2, "modelPos": ")" +
+              place + R"(", )" + words + "}]");
+        NoticeGuide::Show(1);
+        Step(30);
+        ASSERT_EQ(Shown(), 1) << what;
+        const engine::Ref<engine::Node> bubble = At("NoticeGuide/Bubble"), guide = At("NoticeGuide/Guide");
+        engine::Ref<engine::Node> thing;
+        if (!obstacle.empty()) {
+            thing = Build(obstacle, stage);
+            const engine::Vec2 spot = stage->LocalToCanvas().Inverse()->Apply(guide->LocalToCanvas().origin);
+            thing->SetLocalPosition({spot.x, spot.y, 0});
+        }
+        TapOn(a);
+        ASSERT_EQ(Shown(), 2) << what;
 
-    const auto within = [](const engine::Node* node, const engine::Node& root) { return node && node->IsUnder(root); };
-    std::vector<engine::Rect> parts, faces;
-    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
-        if (within(part.node, *guide)) parts.push_back(part.rect);
-        if (part.node == face.Get()) faces.push_back(part.rect);
+        std::vector<engine::Rect> parts, covered;
+        for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+            if (part.node->IsUnder(*guide)) parts.push_back(part.node->LocalToCanvas().Bounds(part.node->LocalRect()));
+            if (thing && (part.node == thing.Get() || part.node->IsUnder(*thing))) covered.push_back(part.rect);
+        }
+        ASSERT_FALSE(parts.empty());
+        ASSERT_EQ(covered.empty(), obstacle.empty()) << what;
+        for (const engine::Rect& part : parts) {
+            const engine::Rect inside = engine::Overlap(part, canvas);
+            EXPECT_TRUE(inside.width > part.width - 0.5f && inside.height > part.height - 0.5f)
+                << what << ": the guide leaves the screen at " << part.x << ", " << part.y;
+            for (const engine::Rect& other : covered) {
+                const engine::Rect both = engine::Overlap(part, other);
+                EXPECT_FALSE(both.width > 0 && both.height > 0)
+                    << what << ": the guide at " << part.x << ", " << part.y;
+            }
+        }
+        const engine::Vec3 guidePlace = *GuideLayout::GetStringArrPos(place);
+        EXPECT_NE(guide->LocalPosition(), guidePlace) << what;
+        EXPECT_EQ(bubble->LocalPosition() - engine::Vec3(300, 200, 0), guide->LocalPosition() - guidePlace) << what;
     }
-    ASSERT_EQ(faces.size(), 1u);
-    ASSERT_FALSE(parts.empty());
-    for (const engine::Rect& part : parts) {
-        const engine::Rect both = engine::Overlap(part, faces[0]);
-        EXPECT_FALSE(both.width > 0 && both.height > 0) << "the guide at " << part.x << ", " << part.y;
-    }
-    EXPECT_NE(guide->LocalPosition(), guidePlace);
-    EXPECT_EQ(bubble->LocalPosition() - bubblePlace, guide->LocalPosition() - guidePlace);
 }
 
 // A word under the first step's bubble moves the guide, the bubble and the picture; the second step places none of
-// them.
+// them, and the guide, whom it gives no place, stays away.
 TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {
     Begin(R"([{"step": 1, "nextStep": 2, "describe": "Hello", "describPos": "300;200;0", "modelName": "Tansy",
                "modelPos": "-20;150;0", "foodStuff": "Burger"},
@@ -140,6 +162,7 @@ TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {
     Step(2);
     ASSERT_EQ(Shown(), 1);
     ASSERT_NE(mounts[0].first->LocalPosition(), engine::Vec3(300, 200, 0));
+    EXPECT_TRUE(IsShown("NoticeGuide/Guide/Tansy") && IsShown("NoticeGuide/Bubble/Tail"));
 
     // Nothing is in the way at the middle, where the template puts them all.
     word->SetActive(false);
@@ -147,6 +170,8 @@ TEST_F(NoticeGuideTest, WhatAStepDoesNotPlaceStartsWhereTheTemplateHasIt) {
     TapOn(a);
     ASSERT_EQ(Shown(), 2);
     for (const auto& [mount, home] : mounts) EXPECT_EQ(mount->LocalPosition(), home) << mount->Name();
+    EXPECT_FALSE(IsShown("NoticeGuide/Guide") || IsShown("NoticeGuide/Bubble/Tail"));
+    EXPECT_TRUE(IsShown("NoticeGuide/Bubble") && IsShown("NoticeGuide/Picture/Burger"));
 }
 
 TEST_F(NoticeGuideTest, AChainTakesOnlyItsTargetsTapsAndPutsEverythingBack) {
@@ -197,6 +222,24 @@ TEST_F(NoticeGuideTest, ATextStepTakesATapOnlyWhileShownAndAfterItsCountdown) {
     Wait(5.0f);
     Back();
     EXPECT_EQ(std::tuple(NoticeGuide::HasInstance(), Player::GetGuideStep()), std::tuple(false, 2));
+}
+
+// The tips count down in fewer words than they then ask for the tap with, and a word lies only where the longer ones
+// would reach.
+TEST_F(NoticeGuideTest, ATextStepsTipsKeepClearOnceTheyAskForTheTap) {
+    Begin(R"([{"step": 1, "guideType": 1, "describe": "Hello", "describPos": "300;200;0"}])");
+    const engine::Ref<engine::Node> word = Build(R"({"pos": [385, 90], "Text": {"text": "ab", "size": 20}})", stage);
+    NoticeGuide::Show(1);
+    Wait(3.2f);
+    ASSERT_EQ(TextAt("NoticeGuide/Tips"), "Tap anywhere to go on");
+    std::vector<engine::Rect> tips, words;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        if (part.node == At("NoticeGuide/Bubble/Tips").Get()) tips.push_back(part.rect);
+        if (part.node == word.Get()) words.push_back(part.rect);
+    }
+    ASSERT_EQ(tips.size() + words.size(), 2u);
+    const engine::Rect both = engine::Overlap(tips[0], words[0]);
+    EXPECT_FALSE(both.width > 0 && both.height > 0) << "the tips at " << tips[0].x << ", " << tips[0].y;
 }
 
 TEST_F(NoticeGuideTest, ATextStepShowsItsCountdownInEveryLanguage) {

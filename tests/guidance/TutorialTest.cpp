@@ -7,6 +7,7 @@
 #include "data/records/UDataGuide.h"
 #include "drive/Guidance.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "guidance/NoticeGuide.h"
 #include "guidance/OptionalGuideUI.h"
 #include "support/GameTest.h"
+#include "uikit/KeepInSight.h"
 
 namespace {
 
@@ -174,9 +176,19 @@ TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
     }
 }
 
-// The guide, its bubble and its picture leave in sight every word, number and cook's face of the screen that the step
-// explains and of what lies over it.
-TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
+// What is drawn at or below a control is a button that a player sees, unless that control takes taps across the
+// whole screen, as a backdrop does. The kitchen's stations take taps on bare rectangles beside their pictures.
+bool IsButton(const engine::DrawList::Shown& shown) {
+    const engine::Ref<engine::Control> control = shown.node->GetInParents<engine::Control>();
+    if (!control) return false;
+    const engine::Rect whole = CanvasRect(*control->node);
+    return whole.width < engine::CanvasWidth || whole.height < engine::CanvasHeight;
+}
+
+// The guide, its bubble and its picture stand whole on the screen, and leave in sight every button, word, number,
+// picture kept in sight (as the goal's stars) and cook's or guest's face of the screen that the step explains and of
+// what lies over it.
+TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFaceBeneath) {
     const auto& [moment, language] = GetParam();
     options.game.language = language;
     Reach(moment.lesson, moment.step);
@@ -184,26 +196,33 @@ TEST_P(TutorialLookTest, TheGuideCoversNoWordNorFaceOfTheScreenBeneath) {
     const auto overlay = NoticeGuide::Instance();
     const UDataGuide& row = *overlay->DisplayedStep();
     const engine::Ref<engine::Node> screen = Find(row.selectTran.substr(0, row.selectTran.find('/')));
-    const engine::Ref<engine::Node> guide = At("NoticeGuide/Guide");
-    const std::vector<engine::Ref<engine::Node>> speaking{At("NoticeGuide/Bubble"), At("NoticeGuide/Picture")};
     ASSERT_TRUE(screen);
+    std::vector<Drawn> guide;
+    for (const char* part : {"NoticeGuide/Guide", "NoticeGuide/Bubble", "NoticeGuide/Picture"})
+        CollectDrawn(At(part), guide);
+    ASSERT_FALSE(guide.empty());
+    const engine::Rect canvas{-engine::CanvasWidth / 2, -engine::CanvasHeight / 2, engine::CanvasWidth,
+                              engine::CanvasHeight};
+    for (const Drawn& part : guide) {
+        const engine::Rect inside = engine::Overlap(part.rect, canvas);
+        EXPECT_TRUE(inside.width >= part.rect.width - 0.5f && inside.height >= part.rect.height - 0.5f)
+            << part.name << " at " << part.rect.x << ", " << part.rect.y << ", " << part.rect.width << " x "
+            << part.rect.height << " leaves the screen";
+    }
+
     const auto within = [](const engine::Node* node, const engine::Node& root) { return node && node->IsUnder(root); };
-    // Each part of the guide, its bubble or its picture; each word and face beneath.
-    std::vector<Drawn> parts, beneath;
+    std::vector<Drawn> beneath;
     bool reached = false;
     for (const engine::DrawList::Shown& shown : engine::DrawList::Collect().Showing()) {
         reached = reached || within(shown.node, *screen);
-        const Drawn drawn{drive::Session::PathOf(*shown.node), shown.rect};
-        if (within(shown.node, *guide) ||
-            std::ranges::any_of(speaking, [&](const auto& mount) { return within(shown.node, *mount); })) {
-            parts.push_back(drawn);
-        } else if (reached && !within(shown.node, *overlay->node) && (shown.words || shown.node->Name() == "Face")) {
-            beneath.push_back(drawn);
+        if (reached && !within(shown.node, *overlay->node) &&
+            (shown.words || shown.node->Name() == "Face" || IsButton(shown) ||
+             shown.node->GetInParents<KeepInSight>())) {
+            beneath.push_back({drive::Session::PathOf(*shown.node), shown.rect});
         }
     }
-    ASSERT_FALSE(parts.empty());
     ASSERT_FALSE(beneath.empty());
-    for (const Drawn& part : parts) {
+    for (const Drawn& part : guide) {
         for (const Drawn& subject : beneath) {
             EXPECT_FALSE(Covers(part.rect, subject.rect))
                 << part.name << " at " << part.rect.x << ", " << part.rect.y << " covers " << subject.name << " at "

@@ -123,7 +123,7 @@ std::vector<DrawList::Shown> DrawList::Showing() const {
         if (text && text->GetText().find_first_not_of(" \t\n") == std::string::npos) continue;
         const Rect drawn = item.context.toCanvas.Bounds(text ? WordsRect(*text) : item.node->LocalRect());
         const Rect rect = Overlap(drawn, item.context.clip);
-        if (rect.width > 0 && rect.height > 0) shown.push_back({item.node, rect, text != nullptr});
+        if (rect.width > 0 && rect.height > 0) shown.push_back({item.node, rect, text != nullptr, drawn});
     }
     return shown;
 }

@@ -41,6 +41,8 @@ public:
         Node* node;
         Rect rect;
         bool words;
+        /// What it would cover without its clip, as where it stands partly off the canvas.
+        Rect drawn;
     };
 
     const std::vector<Item>& Items() const { return items; }

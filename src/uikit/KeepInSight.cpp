@@ -1,0 +1,5 @@
+#include "uikit/KeepInSight.h"
+
+#include "engine/scene/Type.h"
+
+ENGINE_REGISTER(KeepInSight);
