@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ public:
     static bool CheckIsInGuide();
     /// The seconds left on the clock of a time level.
     int GetDownTime() const { return downTime; }
+
+    /// While a hold lasts, for a notice that lies above every screen, play stands still as under the pause window:
+    /// whatever would set it going, such as the end of the intro or a continue, waits for the last hold to end, and
+    /// play goes on then. A level that has ended stays ended.
+    void Hold();
+    void Release();
 
     /// Refused during the intro and once the level has begun to end, as is `OnLevelUpClick`.
     void OnClickPause();
@@ -186,6 +193,9 @@ private:
     GameStateType gameState = GameStateType::NONE;
     EndLevelType curLevelType = EndLevelType::NpcCnt;
     bool isRun = true, isIntroOver = false, isInLevelUp = false;
+    int holds = 0;
+    /// The state of play that a hold keeps waiting.
+    std::optional<GameStateType> heldState;
     /// Whether this is a tutorial run.
     bool isGuide = false;
     engine::Job countDownCall;

@@ -39,6 +39,13 @@ constexpr float NoBurnMarkerDelay = 2.2f;
 }  // namespace
 
 void GameUI::SetGameSate(GameStateType state, bool hideCountDown, bool playAudio) {
+    const bool plays = state == GameStateType::Enter || state == GameStateType::Running;
+    if (holds > 0 && plays) {
+        heldState = state;
+        state = GameStateType::Pause;
+    } else if (!plays) {
+        heldState.reset();
+    }
     GameStateManger::Instance().SetGameSate(state);
     gameState = state;
     if (countDown5Anim) countDown5Anim->SetEnabled(state != GameStateType::Pause);
@@ -159,6 +166,19 @@ bool GameUI::CanInterrupt() const {
 void GameUI::Interrupt() {
     isInLevelUp = true;
     SetGameSate(GameStateType::Pause);
+}
+
+void GameUI::Hold() {
+    if (holds++ > 0) return;
+    // Play goes on as after the pause window.
+    if (gameState == GameStateType::Enter || gameState == GameStateType::Running) SetGameSate(GameStateType::Running);
+}
+
+void GameUI::Release() {
+    if (holds == 0 || --holds > 0 || !heldState) return;
+    SetGameSate(*std::exchange(heldState, std::nullopt));
+    // As after the pause window: the last customer may have left meanwhile.
+    OnGoldFlyEnd();
 }
 
 void GameUI::OnSpecialFunc() {
