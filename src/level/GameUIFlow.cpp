@@ -7,9 +7,11 @@
 #include "data/records/UDataRole.h"
 #include "data/records/UDataSkill.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "framework/UPlayerUtils.h"
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/NoticeGuide.h"
@@ -85,8 +87,8 @@ void GameUI::PlayEndSkill(engine::Action skillEnd) {
 void GameUI::PlaySkillCommon(engine::Action skillEnd) {
     KelvoLog::Log("使用技能", skillData->id);
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    const int uses = prefs.GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id);
-    prefs.SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id, uses + 1);
+    const int uses = UPlayerUtils::AsCount(prefs.GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id));
+    prefs.SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id, engine::ClampToInt(int64_t{uses} + 1));
 
     emptyObj->SetActive(true);
     heroSkillParent->SetActive(true);

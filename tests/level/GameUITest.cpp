@@ -186,6 +186,13 @@ TEST_F(LevelScreen, ASkillCountsAsUsedOnlyWhenItPlays) {
     Play();
     EXPECT_EQ(Screen().skillType, SkillType::REVIVAL);
     EXPECT_EQ(uses(2003), 0);
+
+    // A saved count at the end of an int stays there.
+    Edit(DataManagerRole::FindSkillDataById(2001)).levelOpen = 0;
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, 2001, 2147483647);
+    Carry(1001);
+    Play();
+    EXPECT_EQ(uses(2001), 2147483647);
 }
 
 TEST_F(LevelScreen, AnActivityLevelBringsItsOwnStationsAndResult) {
