@@ -68,8 +68,8 @@ public:
     GameStateType GetGameState() const { return gameState; }
     /// The carried skill's strength; 0 without a skill.
     float skillEffectVal() const { return effectVal; }
-    /// Whether the pause window or the upgrade screen is open.
-    bool IsInLevelUp() const { return isInLevelUp; }
+    /// Whether the pause window or the upgrade screen is open, or a hold lasts: the level does not end meanwhile.
+    bool IsInLevelUp() const { return isInLevelUp || holds > 0; }
     static bool CheckIsInGuide();
     /// The seconds left on the clock of a time level.
     int GetDownTime() const { return downTime; }

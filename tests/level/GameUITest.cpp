@@ -60,6 +60,20 @@ TEST_F(FailedSaveInALevel, ItsNoticeStandsTheLevelStillUntilItCloses) {
     Drive("back\ngone PauseWindows\nwait 1.2\nexpect GameUI/Remaining 7");
 }
 
+TEST_F(FailedSaveInALevel, ALevelWhoseLastCustomerLeavesUnderItsNoticeEndsWhenItCloses) {
+    Play();
+    ASSERT_TRUE(WaitUntil([] { return Serve(Burger); }));
+    Await(NPCState::EatFood);
+    FailAWrite();
+    // The meal's clip runs on under any dialog, and the customer pays and counts as gone.
+    ASSERT_TRUE(WaitUntil([] { return Customers().leaveTotleNum() > 0; }));
+    Wait(5.0f);
+    EXPECT_TRUE(Customers().IsPlaying());
+    EXPECT_FALSE(IsShown("WinUI"));
+    CloseNotice();
+    Drive("until WinUI");
+}
+
 TEST_F(FailedSaveInALevel, ALevelWhoseIntroEndsUnderItsNoticeBeginsWhenItCloses) {
     MakeTimed(9.7f);
     Load();
