@@ -2,30 +2,50 @@
 #include "engine/io/Store.h"
 #include "engine/scene/Type.h"
 #include "framework/language/ULanguageManager.h"
+#include "level/GameUI.h"
 #include "offline/OfflineServices.h"
+#include "offline/ServiceDialog.h"
 
 using engine::Store;
 
 namespace {
 
-/// Tells the player when the save was found damaged, and when it cannot be written.
+/// The words for what kept a write off the disk: the player's remedy differs.
+const char* FailureKey(Store::Fault fault) {
+    switch (fault) {
+        case Store::Fault::DiskFull:
+            return "SaveFailedFullText";
+        case Store::Fault::Held:
+            return "SaveFailedHeldText";
+        default:
+            return "SaveFailedText";
+    }
+}
+
+/// Tells the player when the save was found damaged, and when it cannot be written. A level under the notice stands
+/// still until it closes, so that nothing is lost while the player reads.
 class SaveNotice : public engine::Component {
 public:
     static void Describe(engine::Type<SaveNotice>& type) { type.Field("pages", &SaveNotice::pages); }
 
     void OnFirstFrame() override {
-        if (!Store::DamagedSavePath().empty()) Show("SaveDamaged", Store::DamagedSavePath());
+        if (!Store::DamagedSavePath().empty()) Show("SaveDamaged", "SaveDamagedText", Store::DamagedSavePath());
     }
 
     void OnLateFrame() override {
         // Once for each run of failures: the game flushes after every write.
         const bool wasFailing = std::exchange(failing, !Store::WriteError().empty());
-        if (failing && !wasFailing) Show("SaveFailed", Store::WriteError());
+        if (failing && !wasFailing) Show("SaveFailed", FailureKey(Store::WriteFault()), Store::WriteError());
     }
 
 private:
-    void Show(const std::string& key, const std::string& detail) const {
-        pages->ShowPage(key + "Title", engine::Format(ULanguageManager::GetString(key + "Text"), detail));
+    void Show(const std::string& titleKey, const char* textKey, const std::string& detail) const {
+        const engine::Ref<ServiceDialog> page =
+            pages->ShowPage(titleKey + "Title", engine::Format(ULanguageManager::GetString(textKey), detail));
+        if (const engine::Ref<GameUI> level = GameUI::Instance()) {
+            level->Hold();
+            page->onClose = engine::Owned(level, [level] { level->Release(); });
+        }
     }
 
     engine::Ref<OfflineServices> pages;

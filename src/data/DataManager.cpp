@@ -88,9 +88,7 @@ void DataManager::addLevel(RecordId id, int level) {
 }
 
 int DataManager::getCount(RecordId id) {
-    // Nobody holds less than nothing: a count below 0, from a damaged save or from taking more than there was, reads
-    // as 0, so that it is neither shown nor added to.
-    return std::max(0, UPlayerUtils::GetInt(Key(KEY_COUNT, id)));
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(Key(KEY_COUNT, id)));
 }
 
 void DataManager::setCount(RecordId id, int count) {

@@ -72,7 +72,8 @@ public:
     static const UPayItem* getPayItemCustom(RecordId data, UDealPayReason reason, int countOrLevel);
 
     /// Pays that price record and grants its rewards. `action` (which may be empty) hears whether it worked before
-    /// the call returns. A refused purchase takes nothing and shows nothing.
+    /// the call returns. A refused purchase takes nothing and shows nothing, except that one refused because a reward
+    /// cannot be added whole tells the player so in a tip.
     static void dealPay(RecordId data, UDealPayReason reason, std::function<void(bool paid)> action, BuyPageId pageID,
                         int buyCount = 1);
     static void dealPayCustom(RecordId data, UDealPayReason reason, int countOrLevel,

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/host/Platform.h"
 #include "framework/UPlayerUtils.h"
+#include "framework/screen/UPanelManager.h"
 #include "platform/USDKUtils.h"
 #include "platform/channels/USDKManager.h"
 #include "toolkit/KelvoLog.h"
@@ -70,6 +71,10 @@ void DataManager::SaveQickUpgradeId(int id) {
 }
 
 void DataManager::callback_dealPay(const UPayResult& result, const std::function<void(bool paid)>& action) {
+    // The player sees each price and what is held, but not that a count can grow no further.
+    if (result.code == UPayResultCode::数量已满 && UPanelManager::Instance()) {
+        UPanelManager::Instance()->ShowTips("PurseFull");
+    }
     if (!action) return;
     KelvoLog::Log("点击计费3_计费成功回调");
     action(result.code == UPayResultCode::计费成功);

@@ -15,6 +15,11 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
 
+    /// A saved count as every reader takes it. Nobody holds less than nothing: a count below 0, from a damaged save
+    /// or from taking more than there was, is 0, so that it is neither shown nor added to, and gives no more than a
+    /// count of none would.
+    static int AsCount(int saved) { return saved < 0 ? 0 : saved; }
+
     static bool HasKey(std::string_view key);
     /// Does not flush: the removal becomes durable with the next `Save`.
     static void DeleteKey(std::string_view key);

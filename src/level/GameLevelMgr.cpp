@@ -77,6 +77,7 @@ void GameLevelMgr::Init(const UDataLevel& level, const UDataEndLessLevel* endles
     caps = ParseEntries(level.Pairs(UDataLevel::foodScreenNum_食物同屏数量, level.foodScreenNum));
     diffrentNum = level.sameFoodNum > 0 ? level.sameFoodNum : Unlimited;
     curFoodNum = caps.empty() ? Unlimited : 0;
+    // With at most 20 dishes an entry and an order weight of at most 50, neither sum nears the end of an int.
     for (const Entry& cap : caps) curFoodNum = engine::ClampToInt(int64_t{curFoodNum} + cap.value);
     for (const Entry& size : sizes) foodGroupNum = engine::ClampToInt(int64_t{foodGroupNum} + size.value);
 }
@@ -174,7 +175,7 @@ int GameLevelMgr::RandomCurGroupCount() const {
 int GameLevelMgr::CalculateFoodGroup(int draw) const {
     int sum = 0;
     for (const Entry& size : sizes) {
-        sum = engine::ClampToInt(int64_t{sum} + size.value);
+        sum = engine::ClampToInt(int64_t{sum} + size.value);  // Weights of at most 50 never near the end of an int.
         if (sum > draw) return size.key;
     }
     engine::Log::Error("查找不到组合数:" + engine::ToText(draw));
@@ -277,7 +278,7 @@ int GameLevelMgr::CalculateFoodListComplex(const Order& foodList) {
     int sum = 0;
     for (const int foodId : foodList) {
         if (const UDataFood* food = DataManagerFood::GetFood(foodId)) {
-            sum = engine::ClampToInt(int64_t{sum} + food->complex);
+            sum = engine::ClampToInt(int64_t{sum} + food->complex);  // At most 10 a dish: far from the end.
         } else {
             KelvoLog::Error("查找不到食物的数据:", foodId);
         }

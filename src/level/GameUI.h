@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,17 @@ public:
     GameStateType GetGameState() const { return gameState; }
     /// The carried skill's strength; 0 without a skill.
     float skillEffectVal() const { return effectVal; }
-    /// Whether the pause window or the upgrade screen is open.
-    bool IsInLevelUp() const { return isInLevelUp; }
+    /// Whether the pause window or the upgrade screen is open, or a hold lasts: the level does not end meanwhile.
+    bool IsInLevelUp() const { return isInLevelUp || holds > 0; }
     static bool CheckIsInGuide();
     /// The seconds left on the clock of a time level.
     int GetDownTime() const { return downTime; }
+
+    /// While a hold lasts, for a notice that lies above every screen, play stands still as under the pause window:
+    /// whatever would set it going, such as the end of the intro or a continue, waits for the last hold to end, and
+    /// play goes on then. A level that has ended stays ended.
+    void Hold();
+    void Release();
 
     /// Refused during the intro and once the level has begun to end, as is `OnLevelUpClick`.
     void OnClickPause();
@@ -186,6 +193,9 @@ private:
     GameStateType gameState = GameStateType::NONE;
     EndLevelType curLevelType = EndLevelType::NpcCnt;
     bool isRun = true, isIntroOver = false, isInLevelUp = false;
+    int holds = 0;
+    /// The state of play that a hold keeps waiting.
+    std::optional<GameStateType> heldState;
     /// Whether this is a tutorial run.
     bool isGuide = false;
     engine::Job countDownCall;

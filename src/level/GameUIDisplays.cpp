@@ -140,6 +140,7 @@ void GameUI::FlushNPCNum() {
 
 void GameUI::SetNPCTotleCnt(int addCnt) {
     npcNumTxt->SetText(ToText(addCnt));
+    // At most 100 customers and 300 more a continue: only millions of continues could reach the end of an int.
     npcTotalCnt = engine::ClampToInt(int64_t{npcTotalCnt} + addCnt);
     emptyObj->SetActive(false);
 }

@@ -7,9 +7,11 @@
 #include "data/records/UDataRole.h"
 #include "data/records/UDataSkill.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "framework/UPlayerUtils.h"
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/NoticeGuide.h"
@@ -39,6 +41,13 @@ constexpr float NoBurnMarkerDelay = 2.2f;
 }  // namespace
 
 void GameUI::SetGameSate(GameStateType state, bool hideCountDown, bool playAudio) {
+    const bool plays = state == GameStateType::Enter || state == GameStateType::Running;
+    if (holds > 0 && plays) {
+        heldState = state;
+        state = GameStateType::Pause;
+    } else if (!plays) {
+        heldState.reset();
+    }
     GameStateManger::Instance().SetGameSate(state);
     gameState = state;
     if (countDown5Anim) countDown5Anim->SetEnabled(state != GameStateType::Pause);
@@ -78,8 +87,8 @@ void GameUI::PlayEndSkill(engine::Action skillEnd) {
 void GameUI::PlaySkillCommon(engine::Action skillEnd) {
     KelvoLog::Log("使用技能", skillData->id);
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    const int uses = prefs.GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id);
-    prefs.SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id, uses + 1);
+    const int uses = UPlayerUtils::AsCount(prefs.GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id));
+    prefs.SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skillData->id, engine::ClampToInt(int64_t{uses} + 1));
 
     emptyObj->SetActive(true);
     heroSkillParent->SetActive(true);
@@ -159,6 +168,19 @@ bool GameUI::CanInterrupt() const {
 void GameUI::Interrupt() {
     isInLevelUp = true;
     SetGameSate(GameStateType::Pause);
+}
+
+void GameUI::Hold() {
+    if (holds++ > 0) return;
+    // Play goes on as after the pause window.
+    if (gameState == GameStateType::Enter || gameState == GameStateType::Running) SetGameSate(GameStateType::Running);
+}
+
+void GameUI::Release() {
+    if (holds == 0 || --holds > 0 || !heldState) return;
+    SetGameSate(*std::exchange(heldState, std::nullopt));
+    // As after the pause window: the last customer may have left meanwhile.
+    OnGoldFlyEnd();
 }
 
 void GameUI::OnSpecialFunc() {

@@ -79,8 +79,10 @@ int OfflineServices::RecordsReceived(int type) {
     return found == ReceivedRecords().end() ? 0 : found->second;
 }
 
-void OfflineServices::ShowPage(const std::string& titleKey, const std::string& text) const {
-    ServiceDialog::Open("Offline/Views/ServicePage", viewRoot)->SetTexts(ULanguageManager::GetString(titleKey), text);
+engine::Ref<ServiceDialog> OfflineServices::ShowPage(const std::string& titleKey, const std::string& text) const {
+    const engine::Ref<ServiceDialog> page = ServiceDialog::Open("Offline/Views/ServicePage", viewRoot);
+    page->SetTexts(ULanguageManager::GetString(titleKey), text);
+    return page;
 }
 
 void OfflineServices::DefineAccount() {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 
+class ServiceDialog;
+
 /// Stands in for the SDKs on the Java side of the bridge, from the files in "Offline/" and without the network: the
 /// account with its server parameters and gift codes, the store's pages and exit dialog, analytics, and ads. It must
 /// be created before the SDK anchor.
@@ -14,7 +16,7 @@ public:
     void OnCreate() override;
 
     /// Opens a page of text with the language key `titleKey` as its title.
-    void ShowPage(const std::string& titleKey, const std::string& text) const;
+    engine::Ref<ServiceDialog> ShowPage(const std::string& titleKey, const std::string& text) const;
 
     /// How many analytics records of that type have arrived since the start. They go nowhere else.
     static int RecordsReceived(int type);

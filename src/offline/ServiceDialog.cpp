@@ -43,4 +43,5 @@ void ServiceDialog::Close() {
     if (std::exchange(closing, true)) return;
     node->At<Popup>(".")->Close();
     engine::Tween::DelayedCall(this, kCloseSeconds, [this] { node->Destroy(); });
+    if (onClose) std::exchange(onClose, nullptr)();
 }

@@ -19,6 +19,8 @@ public:
     void SetTexts(const std::string& titleText, const std::string& bodyText);
 
     engine::Action onConfirm;
+    /// Called once, when the dialog begins to close, however it is closed.
+    engine::Action onClose;
 
 private:
     void Confirm();

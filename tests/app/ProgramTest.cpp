@@ -1,7 +1,11 @@
+#include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <any>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/Game.h"
@@ -250,6 +254,44 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
     }
     EXPECT_EQ(TextAt("ServicePage/Title"), "Not saved");
     EXPECT_EQ(Screens().size(), screensBefore + 1);
+}
+
+/// While it lives, another program holds the save's database locked for writing.
+class HeldSave {
+public:
+    explicit HeldSave(const std::string& file) {
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~HeldSave() { sqlite3_close(database); }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+
+private:
+    sqlite3* database = nullptr;
+};
+
+TEST_F(SaveNoticeTest, ItsWordsFitWhatKeptTheWriteOffTheDisk) {
+    Boot();
+    const std::string saveFile = SaveFolder() + "/save.db";
+    const std::pair<std::function<std::any()>, const char*> causes[] = {
+        {[] { return std::make_shared<FullDisk>(); }, "the disk is full"},
+        {[&] { return std::make_shared<HeldSave>(saveFile); }, "another program is holding the save file"},
+    };
+    for (int attempt = 0; const auto& [cause, words] : causes) {
+        SCOPED_TRACE(words);
+        {
+            const std::any held = cause();
+            engine::Store::SetInt("coins", ++attempt);
+            engine::Store::Flush();
+            Step();
+        }
+        EXPECT_EQ(TextAt("ServicePage/Title"), "Not saved");
+        EXPECT_THAT(TextAt("ServicePage/Body"), HasSubstr(words));
+        Drive("tap ServicePage/OkBtn\ngone ServicePage");
+        EXPECT_TRUE(engine::Store::Flush());
+        Step();
+    }
 }
 
 using ScreenTemplateTest = GameTest;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/DataTest.h"
 #include "data/pay/UPay.h"
 #include "data/pay/UPayment.h"
@@ -117,6 +119,38 @@ TEST_F(PurchaseTest, APaymentTakesOneKindOfPriceAndARefusalTakesNothing) {
             EXPECT_EQ((std::array{count(1), count(2), count(110), count(111)}), test.after);
         });
         UPay::Buy(&record, 111, 1, 1, answer.AsStdFunction());
+    }
+}
+
+TEST_F(PurchaseTest, APurchaseWhoseRewardsCannotAllBeAddedWholeIsRefusedAndTakesNothing) {
+    constexpr int top = std::numeric_limits<int>::max();
+    const struct {
+        const char* record;
+        int coins;
+        UPayResultCode code;
+        int coinsAfter, diamondsAfter;
+    } cases[] = {
+        {"1_1_0_25___0_0_1$2$500$$", top, UPayResultCode::数量已满, top, 100},
+        {"1_1_0_25___0_0_1$2$500$$", top - 499, UPayResultCode::数量已满, top - 499, 100},
+        {"1_1_0_25___0_0_1$2$500$$", top - 500, UPayResultCode::计费成功, top, 75},
+        // Each reward would fit alone, but not both; and the one that fits is not given either.
+        {"1_1_0_25___0_0_1$1$5$$*1$2$300$$*1$2$300$$", top - 500, UPayResultCode::数量已满, top - 500, 100},
+        // The coins paid make room first.
+        {"1_1_100_0___0_0_1$2$150$$", top - 50, UPayResultCode::计费成功, top, 100},
+        {"1_1_0_0___0_0_1$2$1$$", top, UPayResultCode::数量已满, top, 100},
+        // Taking away and raising a level are no sums that can pass the top.
+        {"1_1_0_25___0_0_1$2$-5$$*2$10001$2$$", top, UPayResultCode::计费成功, top - 5, 75},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.record << " with " << test.coins);
+        DataManager::setCount(CurrentType::Coin, test.coins);
+        DataManager::setCount(CurrentType::Diamond, 100);
+        const UPayItem record = UPayItem::Parse(test.record);
+        testing::MockFunction<void(const UPayResult&, int, int)> answer;
+        EXPECT_CALL(answer, Call(testing::Field(&UPayResult::code, test.code), testing::_, testing::_));
+        UPay::Buy(&record, 5001, 1, 1, answer.AsStdFunction());
+        EXPECT_EQ(DataManager::getCount(CurrentType::Coin), test.coinsAfter);
+        EXPECT_EQ(DataManager::getCount(CurrentType::Diamond), test.diamondsAfter);
     }
 }
 

@@ -7,13 +7,85 @@
 #include "data/records/UDataRole.h"
 #include "data/records/UDataSkill.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/io/Store.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "level/GameStateManger.h"
 #include "level/RunningLevel.h"
+#include "support/FullDisk.h"
 
 namespace {
 
 using LevelScreen = RunningLevel;
+
+class FailedSaveInALevel : public RunningLevel {
+protected:
+    /// A write that fails as on a full disk, and the notice that it opens.
+    void FailAWrite() {
+        {
+            const FullDisk fullDisk;
+            engine::Store::SetInt("FailedWrite", engine::Store::GetInt("FailedWrite") + 1);
+            engine::Store::Flush();
+            Step();
+        }
+        Drive("until ServicePage");
+    }
+
+    /// Closes the notice, and lets a write succeed so that the next failure is told again.
+    void CloseNotice() {
+        Drive("tap ServicePage/OkBtn\ngone ServicePage");
+        engine::Store::Flush();
+    }
+};
+
+TEST_F(FailedSaveInALevel, ItsNoticeStandsTheLevelStillUntilItCloses) {
+    MakeTimed(9.7f);
+    Play();
+    FailAWrite();
+    Wait(20.0f);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "9");
+    EXPECT_EQ(GameStateManger::Instance().GetGameState(), GameStateType::Pause);
+    CloseNotice();
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Running);
+    Wait(1.2f);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "8");
+
+    // Over the pause window, closing the notice leaves the pause to the window.
+    Drive("back\nuntil PauseWindows");
+    FailAWrite();
+    CloseNotice();
+    Wait(5.0f);
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Pause);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "8");
+    Drive("back\ngone PauseWindows\nwait 1.2\nexpect GameUI/Remaining 7");
+}
+
+TEST_F(FailedSaveInALevel, ALevelWhoseLastCustomerLeavesUnderItsNoticeEndsWhenItCloses) {
+    Play();
+    ASSERT_TRUE(WaitUntil([] { return Serve(Burger); }));
+    Await(NPCState::EatFood);
+    FailAWrite();
+    // The meal's clip runs on under any dialog, and the customer pays and counts as gone.
+    ASSERT_TRUE(WaitUntil([] { return Customers().leaveTotleNum() > 0; }));
+    Wait(5.0f);
+    EXPECT_TRUE(Customers().IsPlaying());
+    EXPECT_FALSE(IsShown("WinUI"));
+    CloseNotice();
+    Drive("until WinUI");
+}
+
+TEST_F(FailedSaveInALevel, ALevelWhoseIntroEndsUnderItsNoticeBeginsWhenItCloses) {
+    MakeTimed(9.7f);
+    Load();
+    FailAWrite();
+    Wait(15.0f);
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Pause);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "9");
+    CloseNotice();
+    EXPECT_EQ(Screen().GetGameState(), GameStateType::Enter);
+    Wait(1.2f);
+    EXPECT_EQ(TextAt("GameUI/Remaining"), "8");
+}
 
 TEST_F(LevelScreen, TheClockCountsWholeSecondsAndStandsStillInAPause) {
     MakeTimed(9.7f);
@@ -128,6 +200,13 @@ TEST_F(LevelScreen, ASkillCountsAsUsedOnlyWhenItPlays) {
     Play();
     EXPECT_EQ(Screen().skillType, SkillType::REVIVAL);
     EXPECT_EQ(uses(2003), 0);
+
+    // A saved count at the end of an int stays there.
+    Edit(DataManagerRole::FindSkillDataById(2001)).levelOpen = 0;
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, 2001, 2147483647);
+    Carry(1001);
+    Play();
+    EXPECT_EQ(uses(2001), 2147483647);
 }
 
 TEST_F(LevelScreen, AnActivityLevelBringsItsOwnStationsAndResult) {

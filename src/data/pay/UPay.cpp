@@ -1,6 +1,9 @@
 #include "data/pay/UPay.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
 
 #include "data/UDataSupport.h"
 #include "data/pay/UPayment.h"
@@ -51,41 +54,81 @@ std::string MaterialList(const UPayItem& payItem) {
     return "[" + engine::Join(entries, ",") + "]";
 }
 
-bool TakeMaterials(const std::vector<UInternalItem>& materials) {
+/// A price as it will be paid, before anything is taken: the answer, and what it takes away.
+struct Payment {
+    Outcome outcome;
+    std::vector<UInternalItem> taken;
+    /// The currency paid, for the consume log; null for materials or for nothing.
+    const Currency* currency = nullptr;
+
+    bool Goes() const { return outcome.result.code == UPayResultCode::计费成功; }
+};
+
+bool HoldsAll(const std::vector<UInternalItem>& materials) {
     const auto isHeld = [](const UInternalItem& material) {
         return UInnerDataManager::GetItemCount(material.itemId) >= material.Count;
     };
-    if (materials.empty() || !std::ranges::all_of(materials, isHeld)) return false;
-    for (const UInternalItem& material : materials)
-        UInnerDataManager::ChangeItemCount(material.itemId, engine::ClampToInt(-int64_t{material.Count}));
-    return true;
+    return !materials.empty() && std::ranges::all_of(materials, isHeld);
 }
 
-Outcome TakeMoney(const Currency& currency, int price, int itemId, UDealPayReason reason, const ULogData& logData) {
-    if (!UInnerDataManager::ChangeItemCount(currency.itemId, -price)) {
+Payment InMoney(const Currency& currency, int price, int itemId, UDealPayReason reason) {
+    if (UInnerDataManager::GetItemCount(currency.itemId) < price) {
         const std::string name = UInnerDataManager::GetItemName(currency.itemId);
         const std::string message =
             Format("当前{0}数量={1},{2}{3}需要{4}个{5}", name, UInnerDataManager::GetItemCount(currency.itemId),
                    ToString(reason), UInnerDataManager::GetItemName(itemId), price, name);
-        return {{currency.whenShort, message}, price, UPayType::无};
+        return {{{currency.whenShort, message}, price, UPayType::无}, {}};
     }
-    // The money is gone by now, so a failing log must not cost the player the rewards.
-    if (const auto bridge = UQuellan::Instance(); bridge && bridge->logSender) {
-        engine::Log::Guard([&] { bridge->logSender->sendConsumeLog(price, currency.itemId, &logData); });
-    }
-    return {{UPayResultCode::计费成功, Format("消耗{0} * {1}", currency.word, price)}, price, currency.type};
+    return {{{UPayResultCode::计费成功, Format("消耗{0} * {1}", currency.word, price)}, price, currency.type},
+            {{currency.itemId, price}},
+            &currency};
 }
 
-Outcome TakePrice(const UPayItem& payItem, int itemId, UDealPayReason reason, const ULogData& logData) {
-    if (TakeMaterials(payItem.priceInFragments)) {
-        return {{UPayResultCode::计费成功, "成功使用材料:" + MaterialList(payItem)}, 0, UPayType::材料};
+Payment ChoosePayment(const UPayItem& payItem, int itemId, UDealPayReason reason) {
+    if (HoldsAll(payItem.priceInFragments)) {
+        return {{{UPayResultCode::计费成功, "成功使用材料:" + MaterialList(payItem)}, 0, UPayType::材料},
+                payItem.priceInFragments};
     }
-    if (payItem.priceInCoin > 0) return TakeMoney(kCoins, payItem.priceInCoin, itemId, reason, logData);
-    if (payItem.priceInDiamond > 0) return TakeMoney(kDiamonds, payItem.priceInDiamond, itemId, reason, logData);
+    if (payItem.priceInCoin > 0) return InMoney(kCoins, payItem.priceInCoin, itemId, reason);
+    if (payItem.priceInDiamond > 0) return InMoney(kDiamonds, payItem.priceInDiamond, itemId, reason);
     if (!payItem.priceInFragments.empty()) {
-        return {{UPayResultCode::计费失败, "材料不足:" + MaterialList(payItem)}, 0, UPayType::材料};
+        return {{{UPayResultCode::计费失败, "材料不足:" + MaterialList(payItem)}, 0, UPayType::材料}, {}};
     }
-    return {{UPayResultCode::计费成功, Format("免费{0}", ToString(reason))}, 0, UPayType::无};
+    return {{{UPayResultCode::计费成功, Format("免费{0}", ToString(reason))}, 0, UPayType::无}, {}};
+}
+
+/// The first reward that would carry a count past the largest int once the payment is taken, as the sum of every
+/// reward of its item; none when all of them can be added whole.
+std::optional<UInternalItem> RewardPastTheTop(const UPayItem& payItem, const std::vector<UInternalItem>& taken) {
+    std::map<int, int64_t> added;
+    for (const UPayRewardInfo& reward : payItem.GetRewards()) {
+        if (reward.type == UPayRewardType::添加物品 && reward.count > 0) added[reward.itemId] += reward.count;
+    }
+    for (const auto& [itemId, count] : added) {
+        int64_t after = UInnerDataManager::GetItemCount(itemId);
+        for (const UInternalItem& price : taken) {
+            if (price.itemId == itemId) after -= price.Count;
+        }
+        if (after + count > std::numeric_limits<int>::max()) return UInternalItem{itemId, engine::ClampToInt(count)};
+    }
+    return std::nullopt;
+}
+
+Outcome Refusal(const UInternalItem& reward, const Outcome& payment) {
+    const std::string message = Format("{0}数量={1},再得{2}个将超出上限", UInnerDataManager::GetItemName(reward.itemId),
+                                       UInnerDataManager::GetItemCount(reward.itemId), reward.Count);
+    return {{UPayResultCode::数量已满, message}, payment.amount, UPayType::无};
+}
+
+void Take(const Payment& payment, const ULogData& logData) {
+    for (const UInternalItem& price : payment.taken)
+        UInnerDataManager::ChangeItemCount(price.itemId, engine::ClampToInt(-int64_t{price.Count}));
+    // The price is gone by now, so a failing log must not cost the player the rewards.
+    const auto bridge = UQuellan::Instance();
+    if (payment.currency && bridge && bridge->logSender) {
+        engine::Log::Guard(
+            [&] { bridge->logSender->sendConsumeLog(payment.outcome.amount, payment.currency->itemId, &logData); });
+    }
 }
 
 void Begin(const UPayItem* payItem, int itemId, int count, UDealPayReason reason, int pageId,
@@ -127,8 +170,17 @@ void UPay::dealPay(const UPayItem* payItem, int itemId, int count, UDealPayReaso
             callback({UPayResultCode::配置未找到, NoPriceMessage(itemId, count, reason)}, kNotTried, kNotTried);
         return;
     }
-    const Outcome outcome = TakePrice(*payItem, itemId, reason, logData);
-    if (outcome.result.code == UPayResultCode::计费成功) payItem->GiveReward();
+    Payment payment = ChoosePayment(*payItem, itemId, reason);
+    if (payment.Goes()) {
+        if (const std::optional<UInternalItem> reward = RewardPastTheTop(*payItem, payment.taken)) {
+            payment.outcome = Refusal(*reward, payment.outcome);
+        }
+    }
+    if (payment.Goes()) {
+        Take(payment, logData);
+        payItem->GiveReward();
+    }
+    const Outcome& outcome = payment.outcome;
     if (callback) callback(outcome.result, outcome.amount, static_cast<int>(outcome.type));
 }
 

@@ -7,7 +7,16 @@
 
 class ULogData;
 
-enum class UPayResultCode { 计费成功 = 1, 计费中 = 2, 配置未找到 = 3, 计费失败 = 4, 金币不足 = 5, 钻石不足 = 6 };
+/// 数量已满: refused, since a reward would carry a count past the largest that the item store holds.
+enum class UPayResultCode {
+    计费成功 = 1,
+    计费中 = 2,
+    配置未找到 = 3,
+    计费失败 = 4,
+    金币不足 = 5,
+    钻石不足 = 6,
+    数量已满 = 7
+};
 
 struct UPayResult {
     UPayResultCode code = UPayResultCode::计费成功;
@@ -23,7 +32,8 @@ enum class UPayReason { 购买物品 = 1, 升级物品 = 4 };
 namespace USDKUtils {
 
 /// Purchases with in-game currencies. Each runs to its answer inside the call, rewards first. A refusal takes
-/// nothing. A null `payItem` is looked up in the price table.
+/// nothing: neither a price that is short nor one whose rewards could not all be added whole is paid. A null
+/// `payItem` is looked up in the price table.
 class UPay {
 public:
     /// The result, the amount of money and the `UPayType`; the last two are -1 when no payment was tried.

@@ -70,6 +70,7 @@ void CopyrightDataManager::SetLevel(const UDataStuff& data, int level) {
     if (!isOpenLevel || newLevel <= oldLevel) return;
     PlayerDataManager::SetStuffLv(data.id, newLevel);
     if (const int count = PlayerDataManager::GetStuffNum(data); count < data.countMax) {
+        // At most 10 levels of `addNum` (10) on a count below `countMax` (20): far from the end of an int.
         const int64_t added = std::max<int64_t>(1, int64_t{data.addNum} * (newLevel - oldLevel));
         PlayerDataManager::SetStuffNum(data, engine::ClampToInt(count + added));
     }

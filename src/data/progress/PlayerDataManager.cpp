@@ -160,8 +160,8 @@ int PlayerDataManager::GetPassLevelCnt(const UDataLevel& level) {
 }
 
 int PlayerDataManager::GetPassLevelCnt(int levelID) {
-    // Fewer than none, from a damaged save, are none, so that the next win is the first and is saved.
-    return std::max(0, UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID)));
+    // So that the next win after a damaged count is the first, and is saved.
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(Key(key::PassLevelCnt, levelID)));
 }
 
 void PlayerDataManager::SetPassLevelCnt(const UDataLevel& level, int times) {
@@ -235,6 +235,7 @@ void PlayerDataManager::SetStuffNum(int id, int num) {
 
 void PlayerDataManager::FlushStuffNum(const UDataStuff& data) {
     const int count = GetStuffNum(data);
+    // Below `countMax` (20) and with `addNum` at most 10, the sum is far from the end of an int.
     if (count < data.countMax) SetStuffNum(data, engine::ClampToInt(int64_t{count} + std::max(1, data.addNum)));
 }
 
@@ -254,8 +255,8 @@ std::string PlayerDataManager::GetEndlessCHallengeTime() {
 }
 
 int PlayerDataManager::GetEndlessChallengeTime(int levelID) {
-    // Fewer than none, from a damaged save, are none: the day never gives more free attempts than its own.
-    return std::max(0, LevelList(key::endLessChanllgeCnt).Sum(levelID));
+    // So that the day never gives more free attempts than its own.
+    return UPlayerUtils::AsCount(LevelList(key::endLessChanllgeCnt).Sum(levelID));
 }
 
 void PlayerDataManager::ClearChanllgeTime() {
@@ -317,9 +318,8 @@ void PlayerDataManager::SetLinUpHero(int heroid) {
 }
 
 int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
-    // Uses below none, from a damaged save, are none: they give no more than the day's.
-    const int used =
-        std::max(0, PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id));
+    const int used = UPlayerUtils::AsCount(
+        PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillUseTimes, skill.id));
     return std::max(0, engine::ClampToInt(int64_t{DataManager::getLevel(skill)} + skill.initTime - used));
 }
 
@@ -333,8 +333,8 @@ void PlayerDataManager::SetCollectData(int val) {
 }
 
 int PlayerDataManager::GetCollectStock() {
-    // Cards waiting to be placed: fewer than none, from a damaged save, are none.
-    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectStock));
+    // Cards waiting to be placed.
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(key::KeyCollectStock));
 }
 
 void PlayerDataManager::SetCollectStock(int val) {

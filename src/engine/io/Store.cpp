@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -27,12 +28,24 @@ namespace fs = std::filesystem;
 using Entries = std::map<std::string, std::string, std::less<>>;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    DatabaseError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code(code & 0xff), systemError(systemError) {}
 
     /// True when the file is at fault (a plain SQL error means it holds another schema), not the disk or its rights.
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
+    Store::Fault Kind() const {
+        // A write cut short by a file size limit or a quota is reported as an I/O error, but the player's remedy is
+        // the same as for a full disk.
+        const bool cutShort = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+        if (code == SQLITE_FULL || (code == SQLITE_IOERR && cutShort)) return Store::Fault::DiskFull;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return Store::Fault::Held;
+        return Store::Fault::Other;
+    }
+
     int code;
+    /// The system's error number behind the failure, 0 when there was none.
+    int systemError;
 };
 
 /// One SQLite connection. Every failure is a `DatabaseError`.
@@ -48,6 +61,8 @@ public:
 
     /// Runs one statement and answers its rows.
     std::vector<std::vector<std::string>> Run(const char* sql, std::initializer_list<std::string_view> values = {}) {
+        // So that a failure reads the system's error of this statement and of none before it.
+        errno = 0;
         sqlite3_stmt* prepared = nullptr;
         Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
@@ -72,7 +87,9 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        throw DatabaseError(code, sqlite3_errmsg(connection.get()));
+        // SQLite keeps the system's error only on some paths, but nothing has replaced it since the failing call.
+        const int systemError = sqlite3_system_errno(connection.get()) ? sqlite3_system_errno(connection.get()) : errno;
+        throw DatabaseError(code, sqlite3_errmsg(connection.get()), systemError);
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
@@ -113,6 +130,7 @@ struct StoreState {
     std::string folder;
     std::string damagedSavePath;
     std::string writeError;
+    Store::Fault writeFault = Store::Fault::None;
     Entries entries;
     std::set<std::string, std::less<>> changedKeys;
     /// One for each open batch, the innermost last.
@@ -148,7 +166,8 @@ void PutBack(StoreState& state, Undo& undo) {
 }
 
 /// Once for each run of failures: the game flushes after every write.
-void NoteWriteError(StoreState& state, const std::string& reason) {
+void NoteWriteError(StoreState& state, const std::string& reason, Store::Fault fault) {
+    state.writeFault = fault;
     if (std::exchange(state.writeError, reason).empty()) {
         Log::Error(Format("cannot write the save in {0}: {1}", state.folder, reason));
     }
@@ -271,7 +290,7 @@ bool Store::Flush() {
         state.database->Run("COMMIT");
     } catch (const DatabaseError& error) {
         state.database->RollBack();
-        NoteWriteError(state, error.what());
+        NoteWriteError(state, error.what(), error.Kind());
         return false;
     } catch (...) {
         // Whatever else went wrong, the next flush must find no transaction open.
@@ -280,11 +299,16 @@ bool Store::Flush() {
     }
     state.changedKeys.clear();
     state.writeError.clear();
+    state.writeFault = Fault::None;
     return true;
 }
 
 const std::string& Store::WriteError() {
     return State().writeError;
+}
+
+Store::Fault Store::WriteFault() {
+    return State().writeFault;
 }
 
 Store::Batch::Batch() : exceptions(std::uncaught_exceptions()) {
@@ -315,7 +339,7 @@ Store::Batch::~Batch() {
             failure = "unknown error";
         }
         try {
-            if (failure && state.writeError.empty()) NoteWriteError(state, *failure);
+            if (failure && state.writeError.empty()) NoteWriteError(state, *failure, Fault::Other);
         } catch (...) {
             // The log failed too; the notice still has the error.
         }

@@ -36,6 +36,15 @@ public:
     /// Why the last flush failed; empty when it succeeded.
     static const std::string& WriteError();
 
+    /// What kept the last flush off the disk, in the terms a player can act on.
+    enum class Fault {
+        None,
+        DiskFull,  ///< No room, or no more than the system lets this program write.
+        Held,      ///< Another program holds the save file locked.
+        Other,
+    };
+    static Fault WriteFault();
+
     /// While one lives, the flushes that a run of writes asks for become one, when the outermost batch ends: the
     /// writes land together, and the disk is waited for once and not for each of them. A batch is all or nothing.
     /// When it is left by an exception, or its commit fails, none of its writes is kept, on disk or in memory: the

@@ -190,6 +190,7 @@ void LevelNPCMgr::GameContinue() {
     const UDataStage* stage = DataManagerShop::GetStageDataByType(static_cast<int>(failType));
     const int effect = stage ? stage->itemEffect : 0;
     if (failType == EndItemType::Target_NotEnought) {
+        // As the customers still to come: only millions of continues could reach the end of an int.
         NPCCnt = engine::ClampToInt(int64_t{NPCCnt} + effect);
         screen->SetNPCTotleCnt(effect);
     } else if (failType == EndItemType::TIME_NotEnough) {

@@ -37,6 +37,7 @@ bool OfferPower() {
 
 void SpendPower(const UDataLevel& level) {
     if (PlayerDataManager::HasInfinitePower()) return;
+    // Stamina and `powerCost` both lie within 0 to 30, so the difference cannot pass an end of an int.
     PlayerDataManager::SetGamePower(engine::ClampToInt(int64_t{PlayerDataManager::GetGamePower()} - level.powerCost));
 }
 

@@ -46,6 +46,7 @@ void LevelInfoEndless::OnInit() {
 
 int LevelInfoEndless::FreeAttempts() const {
     const UDataEndLessLevel* endless = DataManagerLevel::GetEndless(curChapterId);
+    // At most 10 less a count of none or more: no end of an int is near.
     return endless ? std::max(0, engine::ClampToInt(int64_t{endless->chanllengeCnt} -
                                                     PlayerDataManager::GetEndlessChallengeTime(levelId)))
                    : 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Widgets.h"
+#include "framework/UPlayerUtils.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/GameLvUpManager.h"
 #include "level/kitchen/StuffDataManager.h"
@@ -50,7 +51,8 @@ void ShowChange(engine::Node& row, bool shown, int now, int next) {
 }
 
 int VideosWatched(const UDataStuff& station) {
-    return PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, station.id);
+    return UPlayerUtils::AsCount(
+        PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, station.id));
 }
 
 }  // namespace
@@ -124,6 +126,7 @@ void StuffIcon::InitData1(int lv) {
     const int gold = AtLevel(station.goldNum, lv), nextGold = AtLevel(station.goldNum, lv + 1);
     ShowChange(*data1Gold, gold != nextGold, gold, nextGold);
     const int count = PlayerDataManager::GetStuffUnits(station);
+    // At most `countMax` (20) and `addNum` (10): far from the end of an int.
     ShowChange(*data1Num, count < station.countMax, count,
                engine::ClampToInt(int64_t{count} + std::max(1, station.addNum)));
     ShowChange(*data1Time, station.makeTime != "0", AtLevel(station.makeTime, lv), AtLevel(station.makeTime, lv + 1));
@@ -174,7 +177,7 @@ void StuffIcon::OnWatchVideoLevelUp() {
 void StuffIcon::OnVideoWatched(const UDataStuff& station) {
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
     prefs.AddIntPlayerprefVal(PlayerPrefKey::LevelUpWatchTimes, 1);
-    const int watched = VideosWatched(station) + 1;
+    const int watched = engine::ClampToInt(int64_t{VideosWatched(station)} + 1);
     if (watched >= PlayerDataManager::GetStuffLv(station)) {
         PlayerDataManager::SetStuffLv(station);
         OnUpgraded(station);

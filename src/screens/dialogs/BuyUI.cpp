@@ -9,6 +9,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/UPlayerUtils.h"
 #include "framework/sound/USoundManager.h"
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
@@ -122,7 +123,7 @@ void BuyUI::OnWatchVideoClick() {
 void BuyUI::OnVideoWatched() {
     if (baseDt->watchVideo <= 0) return OnWatchSucces();
 
-    const int watched = VideosWatched() + 1;
+    const int watched = engine::ClampToInt(int64_t{VideosWatched()} + 1);
     const bool earned = watched >= baseDt->watchVideo;
     PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::watchVideoAssontItem, baseDt->id,
                                                          earned ? 0 : watched);
@@ -151,10 +152,12 @@ bool BuyUI::IsStamina() const {
 }
 
 int BuyUI::VideosWatched() const {
-    return PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::watchVideoAssontItem, baseDt->id);
+    return UPlayerUtils::AsCount(
+        PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::watchVideoAssontItem, baseDt->id));
 }
 
 void BuyUI::ShowVideosLeft() {
+    // At most 20 videos less a count of none or more: no end of an int is near.
     LocalizationManager::SetTextLocalization(watchVideoTxt, "watchvideogetitem",
                                              engine::ClampToInt(int64_t{baseDt->watchVideo} - VideosWatched()));
 }

@@ -48,6 +48,7 @@ bool PassesGate(int chapter, int level) {
 
 /// The level of chapter 1 that opens the activity; 0 or less when the activity is switched off.
 int ActivityLevel() {
+    // "openLevel" is at most 800, far from the end of an int.
     return engine::ClampToInt(
         int64_t{DataManagerLevel::GetActivityInt(DataManagerLevel::CHAPTER_ACTIVITY, "openLevel")} + 1);
 }

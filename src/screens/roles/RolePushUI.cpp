@@ -1,7 +1,5 @@
 #include "screens/roles/RolePushUI.h"
 
-#include <algorithm>
-
 #include "data/DataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerRole.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "framework/UPlayerUtils.h"
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
 #include "screens/roles/RoleDisPlayUI.h"
@@ -38,13 +37,13 @@ void RolePushUI::_OnEnable() {
 
 void RolePushUI::Init() {
     SetDepth(zDepth);
-    // Fewer than none, from a damaged save, are none.
-    adCount = std::max(0, PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
+    adCount = UPlayerUtils::AsCount(PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
     RefreshUI();
 }
 
 void RolePushUI::RefreshUI() {
     if (adCount < roleData->videoTime) {
+        // At most 20 videos less a count of none or more: no end of an int is near.
         adInfo->SetText(engine::ToText(engine::ClampToInt(int64_t{roleData->videoTime} - adCount)));
     }
 }

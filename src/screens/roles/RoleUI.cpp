@@ -1,7 +1,5 @@
 #include "screens/roles/RoleUI.h"
 
-#include <algorithm>
-
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "framework/UPlayerUtils.h"
 #include "framework/language/ULanguageManager.h"
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
@@ -43,9 +42,9 @@ PlayerPrefManager& Prefs() {
     return PlayerPrefManager::Instance();
 }
 
-/// Videos watched towards the video cook; fewer than none, from a damaged save, are none.
+/// Videos watched towards the video cook.
 int VideosWatched() {
-    return std::max(0, Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
+    return UPlayerUtils::AsCount(Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
 }
 
 }  // namespace
@@ -153,6 +152,7 @@ void RoleUI::FlushRoleData(int index) {
 }
 
 void RoleUI::ShowVideosLeft() {
+    // At most 20 videos less a count of none or more: no end of an int is near.
     const int left = engine::ClampToInt(int64_t{roleData->videoTime} - VideosWatched());
     LocalizationManager::SetTextLocalization(videoDesTxt, "watchvideogetrole", left, roleData->name);
 }

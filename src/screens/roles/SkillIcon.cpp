@@ -46,6 +46,7 @@ void SkillIcon::InitSkillData(const UDataSkill& skillData, bool isOwn, int runTi
     skillName->SetText(skillData.name);
     LoadSpriteManager::LoadSpriteByName(skillImg, skillData.namePic);
     LocalizationManager::SetTextLocalization(skillLv, "level", progress.Level());
+    // At most 10 daily uses and level 20: far from the end of an int.
     LocalizationManager::SetTextLocalization(
         reduceTimeTxt, "skilldailytime",
         isOwn ? engine::ClampToInt(int64_t{skillData.initTime} + progress.Level()) : 0);

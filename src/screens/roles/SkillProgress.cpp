@@ -7,13 +7,13 @@
 #include "data/records/UDataSkill.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Math.h"
+#include "framework/UPlayerUtils.h"
 
 SkillProgress::SkillProgress(const UDataSkill& skill)
     : skill(skill),
       level(std::max(1, DataManager::getLevel(skill))),
-      // Experience below none, from a damaged save, is none.
-      leftover(std::max(
-          0, PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id))) {}
+      leftover(UPlayerUtils::AsCount(
+          PlayerPrefManager::Instance().GetStringPlayerPrefVal(PlayerPrefKey::SkillLevelUpExp, skill.id))) {}
 
 bool SkillProgress::IsMastered() const {
     return level >= skill.maxLevel;
@@ -26,7 +26,7 @@ int SkillProgress::Need() const {
 int SkillProgress::SettlePool() {
     if (IsMastered()) return 0;
     const int before = level;
-    leftover = engine::ClampToInt(int64_t{leftover} + std::max(0, DataManager::getCount(CurrentType::EXP)));
+    leftover = engine::ClampToInt(int64_t{leftover} + DataManager::getCount(CurrentType::EXP));
     while (!IsMastered() && leftover >= Need()) {
         leftover -= Need();
         ++level;

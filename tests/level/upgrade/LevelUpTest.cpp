@@ -116,6 +116,20 @@ TEST_F(LevelUpTest, AStationNeedsAsManyVideosAsItsLevelAndTheDayHasThree) {
     EXPECT_TRUE(IsShown(Card(10002) + "/PriceBtn"));
 }
 
+TEST_F(LevelUpTest, VideosSavedPastEitherEndOfTheirCountAreReadAsTheNearest) {
+    OpenFromMap(5);
+    // Fewer than none are none: the card asks for the level's own videos.
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, kGrill, -5);
+    Drive("back\ngone LevelUp\ntap MenuUI/UpgradeBtn\ntap LevelUp/Tabs/10001");
+    EXPECT_EQ(TextAt(Card(kGrill) + "/VideoBtn"), "Watch 1");
+    WatchVideo(kGrill);
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 2);
+    // The most an int holds and one more are still enough.
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::StuffWatchVideoTimes, kGrill, 2147483647);
+    WatchVideo(kGrill);
+    EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 3);
+}
+
 TEST_F(LevelUpTest, TheThirdFailedVideoBringsThePricesBack) {
     OpenFromMap(5);
     Drive("save LevelUpWatchFailTime 2");
