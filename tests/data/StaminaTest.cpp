@@ -78,6 +78,16 @@ TEST_F(StaminaTest, MinutesBoughtDuringAnUnlimitedSpanAreNotLost) {
     Drive("item 8 0\nsaved InfinitePowerStarTime \"\"");
 }
 
+TEST_F(StaminaTest, ALabelSharedByBothCountdownsTurnsToTheRefillAsTheUnlimitedSpanEnds) {
+    Player::SetGamePower(20);
+    timer->SetStartTime(125);
+    Wait(0.5f);  // So that the two countdowns' seconds fall in different frames.
+    BuyUnlimited(1);
+    timer->SetInfinitePower(label, Player::GetInfinitePowerSeconds());
+    ASSERT_TRUE(WaitUntil([] { return DataManager::getCount(CurrentType::PowerTime) == 0; }, 61.0f));
+    EXPECT_EQ(std::pair(label->GetText(), timer->SecondsToNextPoint()), std::pair(std::string("1:06"), 66));
+}
+
 TEST_F(StaminaTest, BothCountdownsGoOnAfterTheirScreenIsGone) {
     Player::SetGamePower(10);
     BuyUnlimited(1);

@@ -163,6 +163,10 @@ void PowerTimeManager::CountUnlimitedSecond() {
         }
     }
     if (timeText) timeText->SetText(ClockText(endlessTime));
+    if (openDownTime) return;
+    // The map shows both countdowns in one label, which goes on with the refill at once rather than reading 0:00.
+    startTime = -1;
+    ShowRefill();
 }
 
 void PowerTimeManager::CountRefillSecond() {
