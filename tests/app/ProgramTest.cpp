@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -171,23 +172,27 @@ TEST_F(ProgramTest, TheRefusalIsInTheChosenLanguageWhereItsTextsLoad) {
         std::string language;
         std::vector<std::string> locales;
         std::vector<std::string> content;
+        bool unicode;
         std::pair<std::string, std::string> words;
     };
     const Case cases[] = {
-        {"zh_Hans", {"en_GB"}, {}, chinese},
-        {"", {"fr_FR", "zh_CN"}, {}, chinese},
+        {"zh_Hans", {"en_GB"}, {}, true, chinese},
+        {"", {"fr_FR", "zh_CN"}, {}, true, chinese},
         // Refused, an option leaves the choice to the system; a folder that is missing leaves the others.
-        {"tlh", {"zh_CN"}, {}, chinese},
-        {"zh_Hans", {}, {"/no/such/folder"}, chinese},
-        {"en", {"zh_CN"}, {}, english},
-        {"zh_Hans", {}, {blank.Path()}, english},
+        {"tlh", {"zh_CN"}, {}, true, chinese},
+        {"zh_Hans", {}, {"/no/such/folder"}, true, chinese},
+        {"en", {"zh_CN"}, {}, true, english},
+        {"zh_Hans", {}, {blank.Path()}, true, english},
+        // The box would show a blank heading and a button too narrow to click.
+        {"zh_Hans", {"zh_CN"}, {}, false, english},
     };
-    for (const auto& [language, locales, content, words] : cases) {
+    for (const auto& [language, locales, content, unicode, words] : cases) {
         GameOptions options;
         options.language = language;
         options.contentFolders = content;
-        const Game::Refusal refusal = Game::RefusalWords(options, locales);
-        EXPECT_EQ(std::pair(refusal.heading, refusal.button), words) << language << " " << engine::Join(content, " ");
+        const Game::Refusal refusal = Game::RefusalWords(options, locales, unicode);
+        EXPECT_EQ(std::pair(refusal.heading, refusal.button), words)
+            << language << " " << engine::Join(content, " ") << " " << unicode;
     }
 }
 
@@ -228,6 +233,20 @@ TEST(SaveFolderTest, IsUnderTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
             EXPECT_EQ(failure.what(), folder);
         }
     }
+}
+
+TEST(SystemCharactersTest, AreUnicodeOnlyWhereTheLocaleIsInstalledAndWritesUtf8) {
+    const Variable all("LC_ALL", nullptr), type("LC_CTYPE", nullptr);
+    const std::pair<const char*, bool> cases[] = {
+        {"C.UTF-8", true}, {"C", false}, {"POSIX", false}, {nullptr, false}, {"xx_XX.UTF-8", false},
+    };
+    for (const auto& [language, unicode] : cases) {
+        const Variable lang("LANG", language);
+        EXPECT_EQ(Game::SystemHasUnicode(), unicode) << (language ? language : "unset");
+    }
+    const Variable lang("LANG", "C"), characters("LC_CTYPE", "C.UTF-8");
+    EXPECT_TRUE(Game::SystemHasUnicode());
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
 using SaveNoticeTest = GameTest;
