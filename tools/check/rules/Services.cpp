@@ -3,6 +3,7 @@
 #include "check/Element.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "engine/io/Resources.h"
 
 namespace check {
 namespace {
@@ -66,9 +67,10 @@ void CheckBootScene(Report& report) {
     }
 }
 
-/// Reports a file that is no JSON object.
-Json ReadSettings(Report& report, const std::string& path) {
-    Json settings = ReadJson(path);
+/// Reports a file that is no JSON object. `repeated` gets the keys that are written twice in one object.
+Json ReadSettings(Report& report, const std::string& path, std::vector<std::string>* repeated = nullptr) {
+    const std::string text = engine::Resources::ReadText(path, "json").value_or("");
+    Json settings = Json::Parse(text, nullptr, repeated).value_or(Json());
     report.Expect(settings.IsObject(), path + ".json", "must be a JSON object");
     return settings;
 }
@@ -80,10 +82,17 @@ bool IsGift(const std::string& reward) {
 }
 
 void CheckAccount(Report& report) {
-    const Json codes = ReadSettings(report, "Offline/GiftCodes");
+    std::vector<std::string> repeated;
+    const Json codes = ReadSettings(report, "Offline/GiftCodes", &repeated);
+    const auto place = [](const std::string& code) { return "Offline/GiftCodes.json, code " + code; };
+    for (const std::string& code : repeated)
+        report.Add(place(code), "is written twice, and only the later rewards count");
     for (const auto& [code, rewards] : codes.Members()) {
+        // What the player types is read in capitals, without the spaces around it.
+        report.Expect(code == engine::ToUpper(engine::Trim(code)), place(code),
+                      "can never be redeemed: write a code in capitals, without spaces around it");
         for (const Json& reward : rewards.Items()) {
-            report.Expect(Holds([&] { return IsGift(reward.AsString()); }), "Offline/GiftCodes.json, code " + code,
+            report.Expect(Holds([&] { return IsGift(reward.AsString()); }), place(code),
                           reward.Dump() + " is not 1_id_count, 2_id_level or 3_0_level");
         }
     }
