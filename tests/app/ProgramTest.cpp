@@ -117,8 +117,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         {written("Language/zh_Hans.txt", "\n"), "Language/zh_Hans.txt: holds no texts, so every label would be blank"},
         {cutAtLine("Language/zh_Hans.txt"), "Language/zh_Hans.txt: has no text for "},
         {cutShort("Language/en.txt"), "Language/en.txt: has no text for "},
-        {edited("Language/en.txt", "\nOK=OK\n", "\nOK=Ok\xe9\n"),
-         "Language/en.txt, line 13: holds bytes that are not UTF-8"},
+        {written("Language/fr.txt", "OK=OK\nBye=Au revoir\nCafe=Caf\xe9\n"),
+         "Language/fr.txt, line 3: holds bytes that are not UTF-8"},
         // These loaded, and the boot's bar waited for ever on the indexes that the queries build from them.
         {edited("CFG/UDataFood.json", R"("stuff": "10002,10003")", R"("stuff": "10002,10099")"),
          "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10099"},
