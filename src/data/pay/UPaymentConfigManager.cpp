@@ -71,9 +71,9 @@ std::vector<std::string> UPaymentConfigManager::Faults() {
     for (const std::string& name : engine::Resources::List(kFolder, "json")) {
         if (name != CFG_NAME && !name.starts_with(variant)) continue;
         const std::string file = kFolder + name + ".json";
-        // The loader passes over an empty channel's table to the plain one.
+        // The loader passes over an empty channel's table to the plain one, but not over one of spaces.
         const std::string text = engine::Resources::ReadText(kFolder + name, "json").value_or("");
-        if (engine::Trim(text).empty()) {
+        if (text.empty()) {
             if (name == CFG_NAME) faults.push_back(file + ": the price table is empty, and nothing can be bought");
             continue;
         }
