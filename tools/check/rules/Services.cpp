@@ -67,11 +67,15 @@ void CheckBootScene(Report& report) {
     }
 }
 
-/// Reports a file that is no JSON object. `repeated` gets the keys that are written twice in one object.
-Json ReadSettings(Report& report, const std::string& path, std::vector<std::string>* repeated = nullptr) {
+/// Reports a file that is no JSON object, and a key that it writes twice in one object, such as a gift code.
+Json ReadSettings(Report& report, const std::string& path) {
     const std::string text = engine::Resources::ReadText(path, "json").value_or("");
-    Json settings = Json::Parse(text, nullptr, repeated).value_or(Json());
+    std::vector<std::string> repeated;
+    Json settings = Json::Parse(text, nullptr, &repeated).value_or(Json());
     report.Expect(settings.IsObject(), path + ".json", "must be a JSON object");
+    for (const std::string& key : repeated) {
+        report.Add(path + ".json", Format("\"{0}\" is written twice, and only the later value counts", key));
+    }
     return settings;
 }
 
@@ -82,11 +86,8 @@ bool IsGift(const std::string& reward) {
 }
 
 void CheckAccount(Report& report) {
-    std::vector<std::string> repeated;
-    const Json codes = ReadSettings(report, "Offline/GiftCodes", &repeated);
+    const Json codes = ReadSettings(report, "Offline/GiftCodes");
     const auto place = [](const std::string& code) { return "Offline/GiftCodes.json, code " + code; };
-    for (const std::string& code : repeated)
-        report.Add(place(code), "is written twice, and only the later rewards count");
     for (const auto& [code, rewards] : codes.Members()) {
         // What the player types is read in capitals, without the spaces around it.
         report.Expect(code == engine::ToUpper(engine::Trim(code)), place(code),
