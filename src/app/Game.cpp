@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,7 +109,9 @@ void Game::PrintLog(bool verbose) {
     });
 }
 
-Game::Refusal Game::RefusalWords(const GameOptions& options, const std::vector<std::string>& locales) {
+Game::Refusal Game::RefusalWords(const GameOptions& options, const std::vector<std::string>& locales, bool unicode) {
+    const Refusal english{"The game cannot start:", "OK"};
+    if (!unicode) return english;
     // A run of its own, which reads the content as the start would have.
     const engine::Slots run;
     for (const std::string& folder : Settings(options).contentFolders) {
@@ -118,5 +123,14 @@ Game::Refusal Game::RefusalWords(const GameOptions& options, const std::vector<s
     // Missing, a text is logged and empty; the log goes nowhere, since this run has no listener.
     const std::string heading = ULanguageManager::GetString("StartRefused");
     const std::string button = ULanguageManager::GetString("OK");
-    return {heading.empty() ? "The game cannot start:" : heading, button.empty() ? "OK" : button};
+    return {heading.empty() ? english.heading : heading, button.empty() ? english.button : button};
+}
+
+bool Game::SystemHasUnicode() {
+    // Asked as the message box asks, and put back: the game itself reads and writes in the plain locale.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool installed = std::setlocale(LC_ALL, "") != nullptr;
+    const bool unicode = installed && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_ALL, before.c_str());
+    return unicode;
 }

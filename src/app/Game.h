@@ -40,7 +40,11 @@ public:
         std::string heading;
         std::string button;
     };
-    /// In the language that the start chose, or would have chosen, where that language's texts load, else in
-    /// English. Needs no running application, since the start may fail before there is one.
-    static Refusal RefusalWords(const GameOptions& options, const std::vector<std::string>& locales);
+    /// In the language that the start chose, or would have chosen, where that language's texts load and the system
+    /// can show any character (`unicode`), else in English. Needs no running application, since the start may fail
+    /// before there is one.
+    static Refusal RefusalWords(const GameOptions& options, const std::vector<std::string>& locales, bool unicode);
+    /// Whether the locale that the environment names is installed and writes UTF-8. The system's message box takes
+    /// its character set from that locale, and without UTF-8 draws nothing of a Chinese text.
+    static bool SystemHasUnicode();
 };

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         application.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "diner: %s\n", failure.what());
-        ShowRefusal(Game::RefusalWords(options, engine::DesktopHost::Locales()), failure.what());
+        ShowRefusal(Game::RefusalWords(options, engine::DesktopHost::Locales(), Game::SystemHasUnicode()),
+                    failure.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

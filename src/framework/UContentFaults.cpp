@@ -1,8 +1,15 @@
 #include "framework/UContentFaults.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
+#include <set>
 
+#include "data/pay/UPaymentConfigManager.h"
+#include "engine/base/Strings.h"
+#include "engine/draw/Utf8.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Blueprint.h"
 #include "framework/UDataManager.h"
 #include "framework/language/ULanguageManager.h"
 
@@ -10,25 +17,138 @@ namespace {
 
 struct Kind {
     std::string_view folder, extension;
+    /// Whether the files are templates rather than settings, tables or pictures.
+    bool templates = false;
 };
 
 // Where the game looks for its files, by the folder under the content's root, at any depth below it. The sound
 // recipes are the build's, which makes the clips from them.
 constexpr Kind kRead[] = {
-    {"CFG", ".json"},        {"Language", ".txt"},       {"Language", ".json"}, {"LoadSprite", ".svg"},
-    {"LoadSprite", ".json"}, {"LoadMaterial", ".json"},  {"Sound", ".wav"},     {"UIPrefabs", ".json"},
-    {"Widgets", ".json"},    {"Scenes", ".json"},        {"NPC", ".json"},      {"Players", ".json"},
-    {"Effect", ".json"},     {"ConfirmUIItem", ".json"}, {"UI", ".json"},       {"Offline", ".json"},
+    {"CFG", ".json"},           {"Language", ".txt"},
+    {"Language", ".json"},      {"LoadSprite", ".svg"},
+    {"LoadSprite", ".json"},    {"LoadMaterial", ".json"},
+    {"Sound", ".wav"},          {"UIPrefabs", ".json", true},
+    {"Widgets", ".json", true}, {"Scenes", ".json", true},
+    {"NPC", ".json", true},     {"Players", ".json", true},
+    {"Effect", ".json", true},  {"ConfirmUIItem", ".json", true},
+    {"UI", ".json", true},      {"Offline", ".json", true},
 };
+
+/// The language that the others are translated from.
+constexpr const char* kReference = "en";
+
+const Kind* KindOf(std::string_view path) {
+    const size_t slash = path.find('/');
+    const size_t dot = path.rfind('.');
+    if (slash == std::string_view::npos || dot == std::string_view::npos || dot < path.rfind('/')) return nullptr;
+    const auto found = std::ranges::find_if(kRead, [&](const Kind& read) {
+        return read.folder == path.substr(0, slash) && read.extension == path.substr(dot);
+    });
+    return found == std::end(kRead) ? nullptr : &*found;
+}
+
+/// A folder of the game's own, or one below it. Such folders have no dot in their names, so one with a dot is a
+/// file, or at least nothing that the game would look into.
+bool IsReadFolder(std::string_view path) {
+    const std::string_view top = path.substr(0, path.find('/'));
+    return path.find('.') == std::string_view::npos &&
+           std::ranges::any_of(kRead, [&](const Kind& read) { return read.folder == top; });
+}
+
+/// Every template's file. It touches nothing of the running application, so that it can read on a thread of its own.
+std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string>& folders) {
+    std::vector<engine::Blueprint::File> files;
+    std::set<std::string_view> listed;
+    for (const Kind& kind : kRead) {
+        if (!kind.templates || !listed.insert(kind.folder).second) continue;
+        for (const std::string& path : engine::Resources::ListTreeIn(folders, kind.folder, "json")) {
+            if (UContentFaults::IsTemplate(path)) files.push_back(engine::Blueprint::Read(folders, path));
+        }
+    }
+    return files;
+}
+
+/// Keeps the templates for the screens that open them later.
+std::vector<std::string> TemplateFaults(std::vector<engine::Blueprint::File> files) {
+    std::vector<std::string> faults;
+    for (engine::Blueprint::File& file : files) {
+        const std::string path = file.path;
+        if (const auto failure = engine::Blueprint::Keep(std::move(file))) {
+            faults.push_back(path + ".json: the template does not load: " + *failure);
+        }
+    }
+    return faults;
+}
+
+/// The first line with a malformed character, counted as the check counts them.
+int FirstMalformedLine(const std::string& text) {
+    const std::vector<std::string> lines = engine::Split(text, '\n');
+    const auto found = std::ranges::find_if_not(lines, engine::Utf8::IsWellFormed);
+    return static_cast<int>(found - lines.begin()) + 1;
+}
+
+/// A file that breaks off, in its middle or where a line ends, is told by the keys that it lacks.
+std::vector<std::string> LanguageFaults() {
+    std::vector<std::string> faults;
+    std::map<std::string, std::set<std::string>> keysOf;
+    for (const std::string& code : engine::Resources::List(ULanguageManager::FOLDER, "txt")) {
+        const std::string path = ULanguageManager::FOLDER + code;
+        const std::string text = engine::Resources::ReadText(path, "txt").value_or("");
+        std::set<std::string> keys;
+        for (const auto& [key, value] : ULanguageManager::Parse(text)) keys.insert(key);
+        if (!engine::Utf8::IsWellFormed(text)) {
+            faults.push_back(
+                engine::Format("{0}.txt, line {1}: holds bytes that are not UTF-8", path, FirstMalformedLine(text)));
+        } else if (keys.empty()) {
+            faults.push_back(path + ".txt: holds no texts, so every label would be blank");
+        } else {
+            keysOf.emplace(code, std::move(keys));
+        }
+    }
+    const auto reference = keysOf.find(kReference);
+    if (reference == keysOf.end()) return faults;
+    const auto lacking = [&](const std::string& code, const std::set<std::string>& wanted, const std::string& whose) {
+        std::vector<std::string> missing;
+        std::ranges::set_difference(wanted, keysOf.at(code), std::back_inserter(missing));
+        if (missing.empty()) return;
+        faults.push_back(engine::Format("{0}{1}.txt: has no text for {2} {3} {4}, the first \"{5}\"",
+                                        ULanguageManager::FOLDER, code, missing.size(),
+                                        missing.size() == 1 ? "key" : "keys", whose, missing.front()));
+    };
+    // A key that only some translations have may be a slip in them, but one that all have is English's to give.
+    std::optional<std::set<std::string>> common;
+    for (const auto& [code, keys] : keysOf) {
+        if (code == kReference) continue;
+        lacking(code, reference->second, engine::Format("of {0}{1}.txt", ULanguageManager::FOLDER, kReference));
+        if (!common) common = keys;
+        std::erase_if(*common, [&](const std::string& key) { return !keys.contains(key); });
+    }
+    if (common) lacking(kReference, *common, "that every other language has");
+    return faults;
+}
+
+/// The files that leave the game unplayable, with the templates read already.
+std::vector<std::string> UnusableOf(std::vector<engine::Blueprint::File> templates) {
+    std::vector<std::string> faults = UPaymentConfigManager::Faults();
+    for (const auto& found : {TemplateFaults(std::move(templates)), LanguageFaults()}) {
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    return faults;
+}
 
 }  // namespace
 
 std::vector<std::string> UContentFaults::Find() {
+    // The templates are many and most open only later, so they are read while the tables load.
+    std::future<std::vector<engine::Blueprint::File>> templates =
+        std::async(std::launch::async, ReadTemplates, engine::Resources::Folders());
     std::vector<std::string> faults = Unreadable();
     const std::vector<std::string>& tables = UDataManager::Failures();
     faults.insert(faults.end(), tables.begin(), tables.end());
     const std::vector<std::string> lacking = UDataManager::Lacking();
     faults.insert(faults.end(), lacking.begin(), lacking.end());
+    const std::vector<std::string> unusable = UnusableOf(templates.get());
+    faults.insert(faults.end(), unusable.begin(), unusable.end());
     // Every language's, since the player may change to any of them.
     for (const std::string& code : engine::Resources::List(ULanguageManager::FOLDER, "txt")) {
         for (const std::string& table : engine::Resources::List("CFG", "json")) {
@@ -43,11 +163,17 @@ std::vector<std::string> UContentFaults::Unreadable() {
     return engine::Resources::Faults(IsRead);
 }
 
+std::vector<std::string> UContentFaults::Unusable() {
+    return UnusableOf(ReadTemplates(engine::Resources::Folders()));
+}
+
 bool UContentFaults::IsRead(std::string_view path) {
-    const size_t slash = path.find('/');
-    const size_t dot = path.rfind('.');
-    if (slash == std::string_view::npos || dot == std::string_view::npos || dot < path.rfind('/')) return false;
-    const Kind kind{path.substr(0, slash), path.substr(dot)};
-    return std::ranges::any_of(
-        kRead, [&](const Kind& read) { return read.folder == kind.folder && read.extension == kind.extension; });
+    return KindOf(path) || IsReadFolder(path);
+}
+
+bool UContentFaults::IsTemplate(std::string_view path) {
+    const std::string file = std::string(path) + ".json";
+    const Kind* kind = KindOf(file);
+    // The files directly in Offline are the settings of the offline services.
+    return kind && kind->templates && (kind->folder != "Offline" || std::ranges::count(path, '/') > 1);
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-/// What keeps the content from loading as it is written: files that cannot be read, tables that do not load or that
-/// the game needs and lacks, and languages' files of texts that do not parse. The game refuses to start with any of
+/// What keeps the content from loading as it is written: files that cannot be read, tables, templates and language
+/// files that do not load or that the game needs and lacks, and the price table. The game refuses to start with any of
 /// them, and the content check reports them, in the same words.
 class UContentFaults {
 public:
@@ -14,6 +14,13 @@ public:
     /// The files that the game reads but that cannot be read, as `engine::Resources::Faults` tells them. A content
     /// folder may hold other files, such as notes, which are nobody's business.
     static std::vector<std::string> Unreadable();
-    /// Whether the game reads a file at that resource path with its extension, such as "CFG/UDataLevel.json".
+    /// The files that can be read but that leave the game unplayable: a price table that prices nothing or an item
+    /// twice, a template that does not parse, and a language file that is not UTF-8, holds no texts or lacks keys.
+    /// Templates are read once for this, and kept for the screens that open them.
+    static std::vector<std::string> Unusable();
+    /// Whether the game reads a file at that resource path with its extension, such as "CFG/UDataLevel.json", or
+    /// looks into a folder at that path, such as "UIPrefabs/Map".
     static bool IsRead(std::string_view path);
+    /// Whether the game reads the resource at that path, without its extension, as a template: "UIPrefabs/ShopUI".
+    static bool IsTemplate(std::string_view path);
 };

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <any>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,21 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
             engine::Files::Write(folder / file, bundled.substr(0, bundled.size() / 2));
         };
     };
+    const auto cutAtLine = [](const std::string& file) {
+        return [=](const fs::path& folder) {
+            const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/" + file);
+            engine::Files::Write(folder / file, bundled.substr(0, bundled.rfind('\n', bundled.size() / 2) + 1));
+        };
+    };
+    const auto written = [](const std::string& file, const std::string& text) {
+        return [=](const fs::path& folder) { engine::Files::Write(folder / file, text); };
+    };
+    const auto link = [](const std::string& path) {
+        return [=](const fs::path& folder) {
+            fs::create_directories((folder / path).parent_path());
+            fs::create_symlink(folder / "gone", folder / path);
+        };
+    };
     // The bundled table with one piece of it replaced: it loads, but does not fit the other tables.
     const auto edited = [](const std::string& file, const std::string& piece, const std::string& replacement) {
         return [edit = ContentEdit{file, piece, replacement}](const fs::path& folder) {
@@ -86,11 +102,27 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         {cutShort("Language/zh_Hans/UDataRole.json"), "Language/zh_Hans/UDataRole.json: the texts do not load"},
         {[](const fs::path& folder) { fs::create_directories(folder / "CFG/UDataLevel.json"); },
          "CFG/UDataLevel.json: cannot be read from {0}: it is a folder"},
-        {[](const fs::path& folder) {
-             fs::create_directories(folder / "Language");
-             fs::create_symlink(folder / "gone.txt", folder / "Language/en.txt");
-         },
-         "Language/en.txt: cannot be read from {0}: it is a link to nothing"},
+        {link("Language/en.txt"), "Language/en.txt: cannot be read from {0}: it is a link to nothing"},
+        // Where a folder is meant, the bundled files would have been read as though the folder had never been laid.
+        {link("CFG"), "CFG: cannot be read from {0}: it is a link to nothing"},
+        {link("UIPrefabs/Map"), "UIPrefabs/Map: cannot be read from {0}: it is a link to nothing"},
+        // These started, and then nothing could be bought, a screen did not open, or labels were blank.
+        {cutShort("CFG/UDatapayConfig.json"), "CFG/UDatapayConfig.json: the price table does not load: parse error"},
+        {written("CFG/UDatapayConfig.json", ""), "CFG/UDatapayConfig.json: the price table is empty"},
+        {written("CFG/UDatapayConfig.json", "{}"),
+         R"(CFG/UDatapayConfig.json: the price table does not load: it must be a JSON object with the list "items")"},
+        {edited("CFG/UDatapayConfig.json", "$7$50$$", "$7$50$$\xe9"),
+         "CFG/UDatapayConfig.json: the price table does not load: parse error at line 2"},
+        {edited("CFG/UDatapayConfig.json", R"({"itemId": 6,)", R"({"itemId": 5,)"),
+         "CFG/UDatapayConfig.json, item 5: is priced twice"},
+        {cutShort("UIPrefabs/ShopUI.json"), "UIPrefabs/ShopUI.json: the template does not load: parse error"},
+        {written("Widgets/Popup.json", "[]"),
+         "Widgets/Popup.json: the template does not load: a node must be an object"},
+        {written("Language/zh_Hans.txt", "\n"), "Language/zh_Hans.txt: holds no texts, so every label would be blank"},
+        {cutAtLine("Language/zh_Hans.txt"), "Language/zh_Hans.txt: has no text for "},
+        {cutShort("Language/en.txt"), "Language/en.txt: has no text for "},
+        {written("Language/fr.txt", "OK=OK\nBye=Au revoir\nCafe=Caf\xe9\n"),
+         "Language/fr.txt, line 3: holds bytes that are not UTF-8"},
         // These loaded, and the boot's bar waited for ever on the indexes that the queries build from them.
         {edited("CFG/UDataFood.json", R"("stuff": "10002,10003")", R"("stuff": "10002,10099")"),
          "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10099"},
@@ -175,23 +207,27 @@ TEST_F(ProgramTest, TheRefusalIsInTheChosenLanguageWhereItsTextsLoad) {
         std::string language;
         std::vector<std::string> locales;
         std::vector<std::string> content;
+        bool unicode;
         std::pair<std::string, std::string> words;
     };
     const Case cases[] = {
-        {"zh_Hans", {"en_GB"}, {}, chinese},
-        {"", {"fr_FR", "zh_CN"}, {}, chinese},
+        {"zh_Hans", {"en_GB"}, {}, true, chinese},
+        {"", {"fr_FR", "zh_CN"}, {}, true, chinese},
         // Refused, an option leaves the choice to the system; a folder that is missing leaves the others.
-        {"tlh", {"zh_CN"}, {}, chinese},
-        {"zh_Hans", {}, {"/no/such/folder"}, chinese},
-        {"en", {"zh_CN"}, {}, english},
-        {"zh_Hans", {}, {blank.Path()}, english},
+        {"tlh", {"zh_CN"}, {}, true, chinese},
+        {"zh_Hans", {}, {"/no/such/folder"}, true, chinese},
+        {"en", {"zh_CN"}, {}, true, english},
+        {"zh_Hans", {}, {blank.Path()}, true, english},
+        // The box would show a blank heading and a button too narrow to click.
+        {"zh_Hans", {"zh_CN"}, {}, false, english},
     };
-    for (const auto& [language, locales, content, words] : cases) {
+    for (const auto& [language, locales, content, unicode, words] : cases) {
         GameOptions options;
         options.language = language;
         options.contentFolders = content;
-        const Game::Refusal refusal = Game::RefusalWords(options, locales);
-        EXPECT_EQ(std::pair(refusal.heading, refusal.button), words) << language << " " << engine::Join(content, " ");
+        const Game::Refusal refusal = Game::RefusalWords(options, locales, unicode);
+        EXPECT_EQ(std::pair(refusal.heading, refusal.button), words)
+            << language << " " << engine::Join(content, " ") << " " << unicode;
     }
 }
 
@@ -232,6 +268,20 @@ TEST(SaveFolderTest, IsUnderTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
             EXPECT_EQ(failure.what(), folder);
         }
     }
+}
+
+TEST(SystemCharactersTest, AreUnicodeOnlyWhereTheLocaleIsInstalledAndWritesUtf8) {
+    const Variable all("LC_ALL", nullptr), type("LC_CTYPE", nullptr);
+    const std::pair<const char*, bool> cases[] = {
+        {"C.UTF-8", true}, {"C", false}, {"POSIX", false}, {nullptr, false}, {"xx_XX.UTF-8", false},
+    };
+    for (const auto& [language, unicode] : cases) {
+        const Variable lang("LANG", language);
+        EXPECT_EQ(Game::SystemHasUnicode(), unicode) << (language ? language : "unset");
+    }
+    const Variable lang("LANG", "C"), characters("LC_CTYPE", "C.UTF-8");
+    EXPECT_TRUE(Game::SystemHasUnicode());
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
 using SaveNoticeTest = GameTest;
@@ -292,21 +342,6 @@ TEST_F(SaveNoticeTest, ItsWordsFitWhatKeptTheWriteOffTheDisk) {
         EXPECT_TRUE(engine::Store::Flush());
         Step();
     }
-}
-
-using ScreenTemplateTest = GameTest;
-
-// Templates load when their screen first opens, after the start-up has let the content through.
-TEST_F(ScreenTemplateTest, OneThatIsCutShortNamesItsFileWhenItsScreenOpens) {
-    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/UIPrefabs/RoleUI.json");
-    WriteContent("UIPrefabs/RoleUI.json", bundled.substr(0, bundled.size() / 2));
-    Drive("include common/no-guidance.drive\ninclude common/first-gift.drive\ninclude common/title-to-map.drive");
-    drive::Script script(*this);
-    script.Run("tap MenuUI/RoleBtn", "script");
-    EXPECT_THAT(
-        script.Complaints(),
-        testing::Contains(HasSubstr("script:1: tap MenuUI/RoleBtn: exception: UIPrefabs/RoleUI.json: parse error")));
-    EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr("missing template \"UIPrefabs/RoleUI\"")));
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ TEST_F(UContentFaultsTest, EveryBundledFileButTheBuildsOwnIsAtAPathThatTheGameRe
 }
 
 TEST_F(UContentFaultsTest, APathIsReadByItsFolderAndExtension) {
-    for (const char* path : {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg"}) {
+    for (const char* path : {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG",
+                             "UIPrefabs/Map", "Language/zh_Hans"}) {
         EXPECT_TRUE(UContentFaults::IsRead(path)) << path;
     }
-    for (const char* path : {"docs/old-notes.txt", "CFG/notes.txt", "CFG", "CFG.json", "UDataLevel.json",
+    for (const char* path : {"docs/old-notes.txt", "CFG/notes.txt", "CFG.json", "UDataLevel.json", "docs", "README",
                              "Language/zh_Hans.d/notes", "Sound/Menu/waltz.recipes"}) {
         EXPECT_FALSE(UContentFaults::IsRead(path)) << path;
     }

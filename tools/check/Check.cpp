@@ -49,7 +49,10 @@ std::vector<std::string> Run(const std::vector<std::string>& folders, const std:
 
     // What cannot be read is passed over, so that the rules would judge the bundled file in its place.
     for (const std::string& fault : UContentFaults::Unreadable()) report.Add(fault);
-    if (LoadTables(report)) {
+    // In the order in which the start tells them.
+    const bool loaded = LoadTables(report);
+    for (const std::string& fault : UContentFaults::Unusable()) report.Add(fault);
+    if (loaded) {
         for (const Topic& topic : kTopics) {
             if (topics.empty() || Has(topics, topic.name)) topic.check(report);
         }

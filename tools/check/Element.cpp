@@ -5,6 +5,7 @@
 
 #include "check/Rows.h"
 #include "engine/io/Resources.h"
+#include "framework/UContentFaults.h"
 
 namespace check {
 namespace {
@@ -14,13 +15,6 @@ using engine::Json;
 
 constexpr std::pair<std::string_view, std::string_view> kDerivedClasses[] = {{"Button", "UButton"},
                                                                              {"Text", "MyRichText"}};
-
-/// The JSON resources that are settings or tables, not nodes.
-bool IsTemplate(const std::string& path) {
-    const auto isIn = [&](const char* folder) { return path.starts_with(folder); };
-    if (isIn("Offline/")) return std::ranges::count(path, '/') > 1;
-    return !isIn("CFG/") && !isIn("Language/") && !isIn("LoadSprite/") && !isIn("LoadMaterial/");
-}
 
 void CollectExtended(const Json& json, std::set<std::string>& extended) {
     if (json.Has("extends")) extended.insert(json["extends"].AsString());
@@ -56,7 +50,7 @@ Element Element::Load(const std::string& path) {
 
 std::vector<Element> Element::Standalone() {
     std::vector<std::string> paths = engine::Resources::ListTree("", "json");
-    std::erase_if(paths, std::not_fn(IsTemplate));
+    std::erase_if(paths, std::not_fn(UContentFaults::IsTemplate));
     std::set<std::string> extended;
     for (const std::string& path : paths) CollectExtended(ReadJson(path), extended);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -62,6 +63,38 @@ std::optional<UPayConfigs> UPaymentConfigManager::Parse(const std::string& conte
         item.content = entry["content"].AsString();
     }
     return table;
+}
+
+std::vector<std::string> UPaymentConfigManager::Faults() {
+    std::vector<std::string> faults;
+    const std::string variant = std::string(CFG_NAME) + "-v";
+    for (const std::string& name : engine::Resources::List(kFolder, "json")) {
+        if (name != CFG_NAME && !name.starts_with(variant)) continue;
+        const std::string file = kFolder + name + ".json";
+        // The loader passes over an empty channel's table to the plain one, but not over one of spaces.
+        const std::string text = engine::Resources::ReadText(kFolder + name, "json").value_or("");
+        if (text.empty()) {
+            if (name == CFG_NAME) faults.push_back(file + ": the price table is empty, and nothing can be bought");
+            continue;
+        }
+        std::string error;
+        const std::optional<engine::Json> json = engine::Json::Parse(text, &error);
+        if (!json || !(*json)["items"].IsArray()) {
+            const std::string why = json ? "it must be a JSON object with the list \"items\"" : error;
+            faults.push_back(file + ": the price table does not load: " + why);
+            continue;
+        }
+        const std::vector<UPayConfigItem> items = Parse(text)->items;
+        if (items.empty()) faults.push_back(file + ": the price table is empty, and nothing can be bought");
+        std::set<int> priced;
+        for (const UPayConfigItem& item : items) {
+            // The later entry would replace the earlier one whole.
+            if (!priced.insert(item.itemId).second) {
+                faults.push_back(engine::Format("{0}, item {1}: is priced twice", file, item.itemId));
+            }
+        }
+    }
+    return faults;
 }
 
 const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {

@@ -29,6 +29,10 @@ public:
     static void Initialize();
     /// Nothing when the text is not a JSON object.
     static std::optional<UPayConfigs> Parse(const std::string& content);
+    /// What keeps a price table from pricing anything, or prices an item twice, each a line "file: what is wrong".
+    /// Every channel's table is judged, and the plain one, which serves every channel without its own, must not be
+    /// empty.
+    static std::vector<std::string> Faults();
 
     static const UPayConfigItem* GetPayConfig(int itemId);
     /// The first record of that kind with at least `count` (exactly `count` with `forceMath`), or null. Coins and

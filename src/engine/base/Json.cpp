@@ -37,6 +37,7 @@ struct Json::Reader {
         // A key that comes again keeps its place and takes the later value.
         Json& object = *open.back();
         member = object.Find(name);
+        if (member && repeated) repeated->push_back(name);
         if (!member) member = &object.members.emplace_back(std::move(name), Json()).second;
         return true;
     }
@@ -75,6 +76,7 @@ struct Json::Reader {
     std::vector<Json*> open;
     Json* member = nullptr;
     std::string error;
+    std::vector<std::string>* repeated = nullptr;
 };
 
 Json::Json() = default;
@@ -111,8 +113,9 @@ Json Json::Object(std::vector<Member> members) {
     return object;
 }
 
-std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+std::optional<Json> Json::Parse(std::string_view text, std::string* error, std::vector<std::string>* repeated) {
     Reader reader;
+    reader.repeated = repeated;
     try {
         if (Parsed::sax_parse(text, &reader)) return std::move(reader.root);
     } catch (const std::exception& failure) {

@@ -36,8 +36,10 @@ public:
     static Json Array(std::vector<Json> items = {});
     static Json Object(std::vector<Member> members = {});
 
-    /// Answers nothing for a text that is not JSON, and then says why (with line and column) in `error`.
-    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+    /// Answers nothing for a text that is not JSON, and then says why (with line and column) in `error`. A key that
+    /// comes again in one object keeps its place and takes the later value; `repeated` gets each such key.
+    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
+                                     std::vector<std::string>* repeated = nullptr);
     /// Compact, on one line.
     std::string Dump() const;
 

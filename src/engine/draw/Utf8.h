@@ -40,6 +40,15 @@ inline std::size_t Length(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsContinuation));
 }
 
+/// Whether every character of the text is well formed. U+FFFD written out is.
+inline bool IsWellFormed(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view before = text;
+        if (TakeFirst(text) == U'\uFFFD' && !before.starts_with("\uFFFD")) return false;
+    }
+    return true;
+}
+
 inline void RemoveLast(std::string& text) {
     while (!text.empty() && IsContinuation(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();

@@ -32,10 +32,10 @@ std::string Dotted(std::string_view extension) {
 
 /// Collects, over all layers, the names that `nameOf` gives to the entries of a folder; it skips one with "".
 template <class NameOf>
-std::vector<std::string> ListEntries(std::string_view folder, NameOf nameOf) {
+std::vector<std::string> ListEntries(const std::vector<std::string>& layers, std::string_view folder, NameOf nameOf) {
     if (!StaysInside(folder)) return {};
     std::set<std::string> names;
-    for (const std::string& layer : Resources::Folders()) {
+    for (const std::string& layer : layers) {
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(fs::path(layer) / folder, ignored)) {
             const std::string name = nameOf(entry);
@@ -43,6 +43,20 @@ std::vector<std::string> ListEntries(std::string_view folder, NameOf nameOf) {
         }
     }
     return {names.begin(), names.end()};
+}
+
+std::vector<std::string> ListFiles(const std::vector<std::string>& layers, std::string_view folder,
+                                   std::string_view extension) {
+    return ListEntries(layers, folder, [wanted = Dotted(extension)](const fs::directory_entry& entry) {
+        const bool matches = entry.is_regular_file() && (wanted.empty() || entry.path().extension() == wanted);
+        return matches ? entry.path().stem().string() : "";
+    });
+}
+
+std::vector<std::string> ListSubfolders(const std::vector<std::string>& layers, std::string_view folder) {
+    return ListEntries(layers, folder, [](const fs::directory_entry& entry) {
+        return entry.is_directory() ? entry.path().filename().string() : "";
+    });
 }
 
 }  // namespace
@@ -61,9 +75,13 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path, std::string_view extension) {
+    return LocateIn(Folders(), path, extension);
+}
+
+std::optional<std::string> Resources::LocateIn(const std::vector<std::string>& folders, std::string_view path,
+                                               std::string_view extension) {
     const std::string relative = std::string(path) + Dotted(extension);
     if (!StaysInside(relative)) return std::nullopt;
-    const auto& folders = Folders();
     for (auto layer = folders.rbegin(); layer != folders.rend(); ++layer) {
         std::string file = *layer + "/" + relative;
         if (Files::Exists(file)) return file;
@@ -105,24 +123,24 @@ std::vector<std::string> Resources::Faults(const std::function<bool(std::string_
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
-    return ListEntries(folder, [wanted = Dotted(extension)](const fs::directory_entry& entry) {
-        const bool matches = entry.is_regular_file() && (wanted.empty() || entry.path().extension() == wanted);
-        return matches ? entry.path().stem().string() : "";
-    });
+    return ListFiles(Folders(), folder, extension);
 }
 
 std::vector<std::string> Resources::ListFolders(std::string_view folder) {
-    return ListEntries(folder, [](const fs::directory_entry& entry) {
-        return entry.is_directory() ? entry.path().filename().string() : "";
-    });
+    return ListSubfolders(Folders(), folder);
 }
 
 std::vector<std::string> Resources::ListTree(std::string_view folder, std::string_view extension) {
+    return ListTreeIn(Folders(), folder, extension);
+}
+
+std::vector<std::string> Resources::ListTreeIn(const std::vector<std::string>& folders, std::string_view folder,
+                                               std::string_view extension) {
     const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<std::string> paths;
-    for (const std::string& name : List(folder, extension)) paths.push_back(prefix + name);
-    for (const std::string& name : ListFolders(folder)) {
-        const auto below = ListTree(prefix + name, extension);
+    for (const std::string& name : ListFiles(folders, folder, extension)) paths.push_back(prefix + name);
+    for (const std::string& name : ListSubfolders(folders, folder)) {
+        const auto below = ListTreeIn(folders, prefix + name, extension);
         paths.insert(paths.end(), below.begin(), below.end());
     }
     std::ranges::sort(paths);

@@ -37,6 +37,13 @@ public:
     static std::vector<std::string> ListFolders(std::string_view folder);
     /// The full resource paths of the files in `folder` and all folders below it, sorted.
     static std::vector<std::string> ListTree(std::string_view folder, std::string_view extension = {});
+
+    /// `Locate` and `ListTree` over a stack of folders that the caller holds. They touch nothing of the running
+    /// application, so another thread may use them while it goes on.
+    static std::optional<std::string> LocateIn(const std::vector<std::string>& folders, std::string_view path,
+                                               std::string_view extension);
+    static std::vector<std::string> ListTreeIn(const std::vector<std::string>& folders, std::string_view folder,
+                                               std::string_view extension = {});
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Type.h"
 
@@ -13,20 +14,20 @@ namespace engine {
 namespace {
 
 constexpr int DeepestNesting = 32;
+constexpr const char* kNotAnObject = "a node must be an object";
 
 struct Cache {
-    std::map<std::string, std::optional<Json>> files;
+    std::map<std::string, Blueprint::File> files;
     std::map<std::string, Blueprint> blueprints;
 };
 
-const Json* ReadFile(const std::string& path) {
-    const auto [entry, isNew] = Slot<Cache>().files.try_emplace(path);
-    if (const std::optional<std::string> text = isNew ? Resources::ReadText(path, "json") : std::nullopt) {
-        std::string error;
-        entry->second = Json::Parse(*text, &error);
-        if (!entry->second) ReportTemplateError(path, "", error);
-    }
-    return entry->second ? &*entry->second : nullptr;
+/// Reads a file once, and logs its failure then.
+const Blueprint::File& ReadFile(const std::string& path) {
+    auto& files = Slot<Cache>().files;
+    if (const auto found = files.find(path); found != files.end()) return found->second;
+    const Blueprint::File& file = files.emplace(path, Blueprint::Read(Resources::Folders(), path)).first->second;
+    if (!file.failure.empty()) ReportTemplateError(path, "", file.failure);
+    return file;
 }
 
 std::string Fill(std::string text, const Json& values) {
@@ -119,7 +120,7 @@ public:
 
 private:
     void Apply(Blueprint& node, const Json& json) {
-        if (!json.IsObject()) return ReportTemplateError(file, node.name, "a node must be an object");
+        if (!json.IsObject()) return ReportTemplateError(file, node.name, kNotAnObject);
         const std::string name = json.Has("name") ? json["name"].ToString() : node.name;
         const auto attempt = [&](const auto& step) {
             try {
@@ -137,7 +138,7 @@ private:
 
     void Extend(Blueprint& node, const std::string& path, const Json& arguments) const {
         if (depth >= DeepestNesting) Binder::Fail(Format("\"{0}\" extends itself", path));
-        const Json* base = ReadFile(path);
+        const std::optional<Json>& base = ReadFile(path).json;
         if (!base) Binder::Fail(Format("no template \"{0}\" to extend", path));
         Expander(path, depth + 1).ApplyFile(node, *base, arguments);
     }
@@ -219,7 +220,7 @@ private:
 }  // namespace
 
 const Blueprint* Blueprint::Load(const std::string& path) {
-    const Json* json = ReadFile(path);
+    const std::optional<Json>& json = ReadFile(path).json;
     if (!json) return nullptr;
     const auto [entry, isNew] = Slot<Cache>().blueprints.try_emplace(path);
     if (isNew) {
@@ -227,6 +228,24 @@ const Blueprint* Blueprint::Load(const std::string& path) {
         Expander(path, 0).ApplyFile(entry->second, *json, Json());
     }
     return &entry->second;
+}
+
+Blueprint::File Blueprint::Read(const std::vector<std::string>& folders, const std::string& path) {
+    File file{path, std::nullopt, {}};
+    const std::optional<std::string> located = Resources::LocateIn(folders, path, "json");
+    if (const std::optional<std::string> text = located ? Files::Read(*located) : std::nullopt) {
+        file.json = Json::Parse(*text, &file.failure);
+    }
+    return file;
+}
+
+std::optional<std::string> Blueprint::Keep(File file) {
+    const std::string path = file.path;
+    const File& kept = Slot<Cache>().files.try_emplace(path, std::move(file)).first->second;
+    if (!kept.failure.empty()) return kept.failure;
+    // Such a root is built as an empty node, with a mistake logged, where a whole screen was meant.
+    if (kept.json && !kept.json->IsObject()) return kNotAnObject;
+    return std::nullopt;
 }
 
 void ReportTemplateError(const std::string& file, const std::string& node, const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ struct Blueprint {
 
     /// Reads a template once and keeps it. Null when it is missing or is not JSON; mistakes are logged.
     static const Blueprint* Load(const std::string& path);
+    /// A template's file as read, before anything is built from it.
+    struct File {
+        std::string path;
+        /// Nothing when the file is missing or is not JSON.
+        std::optional<Json> json;
+        /// Why the text is not JSON.
+        std::string failure;
+    };
+    /// Reads a template's file from the stack of folders given. It touches nothing of the running application, so
+    /// another thread may read many while the game goes on.
+    static File Read(const std::vector<std::string>& folders, const std::string& path);
+    /// Keeps a file for `Load`, unless that path was read before, and answers why the template does not load, such
+    /// as where its JSON breaks off. Nothing for one that loads or is missing. Logs nothing.
+    static std::optional<std::string> Keep(File file);
 
     std::string name;
     /// The lower-case keys that place the node.

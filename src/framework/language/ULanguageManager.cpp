@@ -20,13 +20,7 @@ struct Texts {
         data = engine::Resources::ReadText(ULanguageManager::FOLDER + code, "txt").value_or("");
         if (data.empty()) engine::Log::Error("Resources/Language/" + code + "配置文件加载失败！");
 
-        const std::string lines = engine::Replace(engine::WithoutByteOrderMark(data), "\r", "\n");
-        for (const std::string& line : engine::SplitNonEmpty(lines, '\n')) {
-            const size_t equals = line.find('=');
-            if (equals == std::string::npos) continue;
-            Add(engine::Trim(line.substr(0, equals)),
-                engine::Trim(engine::Replace(line.substr(equals + 1), ULanguageManager::NEWLINESTR, "\n")));
-        }
+        for (const auto& [key, value] : ULanguageManager::Parse(data)) Add(key, value);
     }
 
     bool loaded = false;
@@ -79,6 +73,18 @@ void ULanguageManager::RemoveString(const std::string& key) {
 
 const std::map<std::string, std::string>& ULanguageManager::GetAll() {
     return Current().lanDic;
+}
+
+std::vector<std::pair<std::string, std::string>> ULanguageManager::Parse(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::string lines = engine::Replace(engine::WithoutByteOrderMark(text), "\r", "\n");
+    for (const std::string& line : engine::SplitNonEmpty(lines, '\n')) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        entries.emplace_back(engine::Trim(line.substr(0, equals)),
+                             engine::Trim(engine::Replace(line.substr(equals + 1), NEWLINESTR, "\n")));
+    }
+    return entries;
 }
 
 const std::string& ULanguageManager::GetText() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Singleton.h"
 #include "framework/language/ULanguageUtil.h"
@@ -34,4 +36,6 @@ public:
     static int GetCount() { return static_cast<int>(GetAll().size()); }
     /// The raw text of the loaded file.
     static const std::string& GetText();
+    /// The entries of a language file's text in their order, repeated keys too.
+    static std::vector<std::pair<std::string, std::string>> Parse(const std::string& text);
 };

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(LevelInfo, EntriesWithoutASkill, testing::Values("2", "
                          [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(LevelInfoTest, MissingPricesNeitherCrashNorBlockAnOwnedCook) {
-    WriteContent("CFG/UDatapayConfig.json", R"({"items": []})");
+    // A table without any prices stops the start, so this one prices only a bag of coins.
+    WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 5, "content": "1_1_150_0___0_0_1$7$50$$"}]})");
     PlayerDataManager::SetGamePower(PlayerDataManager::maxPower);
     Restart();
     Drive("include common/map.drive");

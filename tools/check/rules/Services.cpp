@@ -3,6 +3,7 @@
 #include "check/Element.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "engine/io/Resources.h"
 
 namespace check {
 namespace {
@@ -66,10 +67,15 @@ void CheckBootScene(Report& report) {
     }
 }
 
-/// Reports a file that is no JSON object.
+/// Reports a file that is no JSON object, and a key that it writes twice in one object, such as a gift code.
 Json ReadSettings(Report& report, const std::string& path) {
-    Json settings = ReadJson(path);
+    const std::string text = engine::Resources::ReadText(path, "json").value_or("");
+    std::vector<std::string> repeated;
+    Json settings = Json::Parse(text, nullptr, &repeated).value_or(Json());
     report.Expect(settings.IsObject(), path + ".json", "must be a JSON object");
+    for (const std::string& key : repeated) {
+        report.Add(path + ".json", Format("\"{0}\" is written twice, and only the later value counts", key));
+    }
     return settings;
 }
 
@@ -81,9 +87,13 @@ bool IsGift(const std::string& reward) {
 
 void CheckAccount(Report& report) {
     const Json codes = ReadSettings(report, "Offline/GiftCodes");
+    const auto place = [](const std::string& code) { return "Offline/GiftCodes.json, code " + code; };
     for (const auto& [code, rewards] : codes.Members()) {
+        // What the player types is read in capitals, without the spaces around it.
+        report.Expect(code == engine::ToUpper(engine::Trim(code)), place(code),
+                      "can never be redeemed: write a code in capitals, without spaces around it");
         for (const Json& reward : rewards.Items()) {
-            report.Expect(Holds([&] { return IsGift(reward.AsString()); }), "Offline/GiftCodes.json, code " + code,
+            report.Expect(Holds([&] { return IsGift(reward.AsString()); }), place(code),
                           reward.Dump() + " is not 1_id_count, 2_id_level or 3_0_level");
         }
     }
