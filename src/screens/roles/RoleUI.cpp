@@ -10,7 +10,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "framework/UPlayerUtils.h"
 #include "framework/language/ULanguageManager.h"
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
@@ -44,7 +43,7 @@ PlayerPrefManager& Prefs() {
 
 /// Videos watched towards the video cook.
 int VideosWatched() {
-    return UPlayerUtils::AsCount(Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
+    return Prefs().GetPlayerprefCount(PlayerPrefKey::RoleWatchTimes);
 }
 
 }  // namespace
@@ -230,8 +229,8 @@ void RoleUI::FlushSkillBuyIcon(const UDataSkill& skill) {
 
 bool RoleUI::CheckIsSHowVideoBtn() const {
     return ServerDataManager::HasAdType(kLessonVideo) &&
-           Prefs().GetPlayerprefIntVal(PlayerPrefKey::WatchVideoLevelFailTimes) < watchFailMaxCnt &&
-           Prefs().GetPlayerprefIntVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes) < watchVideoLvUp;
+           Prefs().GetPlayerprefCount(PlayerPrefKey::WatchVideoLevelFailTimes) < watchFailMaxCnt &&
+           Prefs().GetPlayerprefCount(PlayerPrefKey::DailyWatchVideoLevelUpTimes) < watchVideoLvUp;
 }
 
 void RoleUI::BuyExperience(const UDataItem* pack) {
