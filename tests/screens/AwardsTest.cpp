@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerConfig.h"
 #include "data/queries/DataManagerShop.h"
@@ -11,6 +14,8 @@
 #include "screens/awards/PushIDUI.h"
 #include "screens/awards/SevenDayAwardUI.h"
 #include "screens/awards/SuperMirtUI.h"
+#include "screens/dialogs/BuyTipsUI.h"
+#include "screens/dialogs/BuyUI.h"
 #include "uikit/LocalizationManager.h"
 
 namespace {
@@ -34,6 +39,36 @@ TEST_F(AwardsTest, AStarterPackSavedWithMoreDailyGiftsThanItGivesHasOnlyItsOwn) 
         EXPECT_EQ(TextAt("NoviceGiftUI/DaysLeft"),
                   LocalizationManager::GetLocalizationText("NoviceGiftDayTip", std::abs(c.left)));
         Drive("back\ngone NoviceGiftUI");
+    }
+}
+
+// A video is what the player pays for these awards, so it does not start when a count could not take its award whole.
+TEST_F(AwardsTest, NoVideoStartsForAnAwardThatCannotBeHeldWhole) {
+    constexpr int top = std::numeric_limits<int>::max();
+    const struct {
+        const char* screen;
+        int itemId;
+        std::function<void()> open;
+    } cases[] = {
+        {"BuyUI", 107,
+         [] {
+             const UDataStage* hourglass = DataManagerShop::GetStageDataByType(1);
+             BuyUI::Show(hourglass, hourglass->Icon, hourglass->itemId, nullptr, nullptr);
+         }},
+        {"BuyTipsUI", static_cast<int>(CurrentType::Diamond),
+         [] {
+             BuyTipsUI::Show("Buy?", EnumManager::TipUIType::免费钻石, nullptr,
+                             [] { AwardDisPlayUI::ShowReceive(BuyTipsUI::FreeDiamonds); });
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.screen);
+        DataManager::setCount(test.itemId, top);
+        test.open();
+        Drive(std::string("tap ") + test.screen + "/VideoBtn\nuntil UIScene/_TipRoot/Tip\nwait 1\nabsent AdView");
+        EXPECT_EQ(TextAt("UIScene/_TipRoot/Tip/Text"), "You can't hold any more of that, so nothing was taken.");
+        EXPECT_EQ(DataManager::getCount(test.itemId), top);
+        Drive(std::string("back\ngone ") + test.screen + "\ngone UIScene/_TipRoot/Tip");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
 #include "screens/RedDotManager.h"
+#include "screens/awards/AwardDisPlayUI.h"
 #include "screens/dialogs/PayButtonConfig.h"
 #include "screens/map/MenuUI.h"
 #include "screens/roles/RoleDisPlayUI.h"
@@ -246,6 +247,7 @@ void RoleUI::BuyExperience(const UDataItem* pack) {
 }
 
 void RoleUI::WatchVideoLevelUp() {
+    if (!AwardDisPlayUI::CanReceive(AwardText::Of(CurrentType::EXP, kLessonExperience))) return;
     const auto onWatched = [this] {
         DataManager::addCount(CurrentType::EXP, kLessonExperience);
         Prefs().AddIntPlayerprefVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes, 1);
