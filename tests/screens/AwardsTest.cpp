@@ -72,6 +72,20 @@ TEST_F(AwardsTest, NoVideoStartsForAnAwardThatCannotBeHeldWhole) {
     }
 }
 
+// The pack was paid for: a day's gift that could not be held whole is not claimed, and waits.
+TEST_F(AwardsTest, AStarterPacksGiftThatCannotBeHeldWholeWaitsForALaterClaim) {
+    DataManager::setCount(ItemID::GIFT_NOVICE, 1);
+    DataManager::setCount(CurrentType::Diamond, std::numeric_limits<int>::max());
+    NoviceGiftUI::CheckAward();
+    Drive("until UIScene/_TipRoot/Tip\nabsent AwardDisPlayUI");
+    EXPECT_EQ(NoviceGiftUI::GetAwardDay(), DataManagerConfig::GetInt("NoviceGiftDay"));
+    Drive("gone UIScene/_TipRoot/Tip");
+    DataManager::setCount(CurrentType::Diamond, 0);
+    NoviceGiftUI::CheckAward();
+    Drive("until AwardDisPlayUI\nitem 1 60");
+    EXPECT_EQ(NoviceGiftUI::GetAwardDay(), 1 - DataManagerConfig::GetInt("NoviceGiftDay"));
+}
+
 TEST_F(AwardsTest, AnAwardIsGrantedOnOpeningAndConfirmedOnceByButtonOrBackKey) {
     int confirmed = 0;
     AwardDisPlayUI::ShowReceive("1_20;2_5_ignored;1_3", [&] { ++confirmed; });
