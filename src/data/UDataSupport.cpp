@@ -91,6 +91,13 @@ std::string UInnerDataManager::GetItemName(int itemId) {
     return Bridge().GetItemName(itemId);
 }
 
+std::optional<int> UInnerDataManager::FirstPastTheTop(const std::map<int, int64_t>& changes) {
+    for (const auto& [itemId, change] : changes) {
+        if (int64_t{GetItemCount(itemId)} + change > INT_MAX) return itemId;
+    }
+    return std::nullopt;
+}
+
 bool UInnerDataManager::ChangeItemCount(int itemId, int changedCount) {
     // Gift replies can name any number, and this one cannot be negated.
     if (changedCount == INT_MIN) return false;

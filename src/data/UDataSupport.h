@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -53,4 +56,8 @@ public:
     static std::string GetItemName(int itemId);
     /// Adds, or takes a negative change away; false when there is too little to take.
     static bool ChangeItemCount(int itemId, int changedCount);
+    /// The first item, by id, whose count would pass the largest int with its change, from a map of item ids to the
+    /// changes that a reward and its price bring together; none when every count can take its change whole. What
+    /// cannot be given whole is refused before anything is paid for it, whether with money or with a video.
+    static std::optional<int> FirstPastTheTop(const std::map<int, int64_t>& changes);
 };

@@ -32,7 +32,7 @@ int RedDotManager::CheckRoleUIRedDot() const {
 }
 
 bool RedDotManager::JudgeHeroSkillIsCanLvUp(const UDataRole& roleData) const {
-    const int lessons = PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes);
+    const int lessons = PlayerPrefManager::Instance().GetPlayerprefCount(PlayerPrefKey::DailyWatchVideoLevelUpTimes);
     return lessons < kFreeLessonsADay || CheckDiamondIsEnought(roleData) || CheckGoldIsEnought(roleData);
 }
 

@@ -144,6 +144,7 @@ TEST_F(ProgressTest, ASavedLevelOrPlaceIsReadWithinItsTableAndNothingDoneWithItO
                                                      {"DataManagerC2", "-2147483648", won, 260},
                                                      {"DataManagerC2", "2147483647", won, kTop},
                                                      {"LevelUpWatchTimes", "2147483647", watched, kTop},
+                                                     {"LevelUpWatchTimes", "-5", watched, 1},
                                                      {"KeyCollectStock", "-5", stock, 0},
                                                      {"KeyCollectStock", "2147483647", opened, kTop}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);

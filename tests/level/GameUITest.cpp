@@ -36,6 +36,17 @@ protected:
         Drive("tap ServicePage/OkBtn\ngone ServicePage");
         engine::Store::Flush();
     }
+
+    /// A timed level of 9.7 s whose intro ends under the notice begins only once the notice closes.
+    void ExpectPlayToWaitForTheNotice() {
+        Wait(15.0f);
+        EXPECT_EQ(Screen().GetGameState(), GameStateType::Pause);
+        EXPECT_EQ(TextAt("GameUI/Remaining"), "9");
+        CloseNotice();
+        EXPECT_EQ(Screen().GetGameState(), GameStateType::Enter);
+        Wait(1.2f);
+        EXPECT_EQ(TextAt("GameUI/Remaining"), "8");
+    }
 };
 
 TEST_F(FailedSaveInALevel, ItsNoticeStandsTheLevelStillUntilItCloses) {
@@ -78,13 +89,15 @@ TEST_F(FailedSaveInALevel, ALevelWhoseIntroEndsUnderItsNoticeBeginsWhenItCloses)
     MakeTimed(9.7f);
     Load();
     FailAWrite();
-    Wait(15.0f);
-    EXPECT_EQ(Screen().GetGameState(), GameStateType::Pause);
-    EXPECT_EQ(TextAt("GameUI/Remaining"), "9");
-    CloseNotice();
-    EXPECT_EQ(Screen().GetGameState(), GameStateType::Enter);
-    Wait(1.2f);
-    EXPECT_EQ(TextAt("GameUI/Remaining"), "8");
+    ExpectPlayToWaitForTheNotice();
+}
+
+// Spending the stamina to enter a level is a write, so the notice can open before the level has loaded.
+TEST_F(FailedSaveInALevel, ALevelThatLoadsUnderItsNoticeBeginsWhenItCloses) {
+    MakeTimed(9.7f);
+    FailAWrite();
+    Load();
+    ExpectPlayToWaitForTheNotice();
 }
 
 TEST_F(LevelScreen, TheClockCountsWholeSecondsAndStandsStillInAPause) {

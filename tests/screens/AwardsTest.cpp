@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerConfig.h"
 #include "data/queries/DataManagerShop.h"
@@ -11,6 +14,8 @@
 #include "screens/awards/PushIDUI.h"
 #include "screens/awards/SevenDayAwardUI.h"
 #include "screens/awards/SuperMirtUI.h"
+#include "screens/dialogs/BuyTipsUI.h"
+#include "screens/dialogs/BuyUI.h"
 #include "uikit/LocalizationManager.h"
 
 namespace {
@@ -35,6 +40,50 @@ TEST_F(AwardsTest, AStarterPackSavedWithMoreDailyGiftsThanItGivesHasOnlyItsOwn) 
                   LocalizationManager::GetLocalizationText("NoviceGiftDayTip", std::abs(c.left)));
         Drive("back\ngone NoviceGiftUI");
     }
+}
+
+// A video is what the player pays for these awards, so it does not start when a count could not take its award whole.
+TEST_F(AwardsTest, NoVideoStartsForAnAwardThatCannotBeHeldWhole) {
+    constexpr int top = std::numeric_limits<int>::max();
+    const struct {
+        const char* screen;
+        int itemId;
+        std::function<void()> open;
+    } cases[] = {
+        {"BuyUI", 107,
+         [] {
+             const UDataStage* hourglass = DataManagerShop::GetStageDataByType(1);
+             BuyUI::Show(hourglass, hourglass->Icon, hourglass->itemId, nullptr, nullptr);
+         }},
+        {"BuyTipsUI", static_cast<int>(CurrentType::Diamond),
+         [] {
+             BuyTipsUI::Show("Buy?", EnumManager::TipUIType::免费钻石, nullptr,
+                             [] { AwardDisPlayUI::ShowReceive(BuyTipsUI::FreeDiamonds); });
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.screen);
+        DataManager::setCount(test.itemId, top);
+        test.open();
+        Drive(std::string("tap ") + test.screen + "/VideoBtn\nuntil UIScene/_TipRoot/Tip\nwait 1\nabsent AdView");
+        EXPECT_EQ(TextAt("UIScene/_TipRoot/Tip/Text"), "You can't hold any more of that, so nothing was taken.");
+        EXPECT_EQ(DataManager::getCount(test.itemId), top);
+        Drive(std::string("back\ngone ") + test.screen + "\ngone UIScene/_TipRoot/Tip");
+    }
+}
+
+// The pack was paid for: a day's gift that could not be held whole is not claimed, and waits.
+TEST_F(AwardsTest, AStarterPacksGiftThatCannotBeHeldWholeWaitsForALaterClaim) {
+    DataManager::setCount(ItemID::GIFT_NOVICE, 1);
+    DataManager::setCount(CurrentType::Diamond, std::numeric_limits<int>::max());
+    NoviceGiftUI::CheckAward();
+    Drive("until UIScene/_TipRoot/Tip\nabsent AwardDisPlayUI");
+    EXPECT_EQ(NoviceGiftUI::GetAwardDay(), DataManagerConfig::GetInt("NoviceGiftDay"));
+    Drive("gone UIScene/_TipRoot/Tip");
+    DataManager::setCount(CurrentType::Diamond, 0);
+    NoviceGiftUI::CheckAward();
+    Drive("until AwardDisPlayUI\nitem 1 60");
+    EXPECT_EQ(NoviceGiftUI::GetAwardDay(), 1 - DataManagerConfig::GetInt("NoviceGiftDay"));
 }
 
 TEST_F(AwardsTest, AnAwardIsGrantedOnOpeningAndConfirmedOnceByButtonOrBackKey) {

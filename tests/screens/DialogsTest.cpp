@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerShop.h"
@@ -91,6 +93,15 @@ TEST_F(DialogsTest, SeveralVideosAreCountedAcrossRuns) {
     Back();
     EXPECT_FALSE(IsShown("BuyUI"));
     EXPECT_THAT(answers, ElementsAre());
+
+    // The highest count that a save can hold goes no further with another video, which earns the ticket.
+    PlayerPrefManager::Instance().SetStringPlayerPrefVal(PlayerPrefKey::watchVideoAssontItem,
+                                                         DataManagerShop::GetStageDataByType(kTicket)->id,
+                                                         std::numeric_limits<int>::max());
+    Offer(kTicket);
+    Tap("BuyUI/VideoBtn");
+    WatchVideo();
+    Drive("item 4 2\ntap AwardDisPlayUI/ConfirmBtn\nabsent BuyUI\ngone AwardDisPlayUI");
 }
 
 TEST_F(DialogsTest, TheFirstWayOutOfABuyDialogWins) {

@@ -1,7 +1,6 @@
 #include "data/pay/UPay.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -104,14 +103,13 @@ std::optional<UInternalItem> RewardPastTheTop(const UPayItem& payItem, const std
     for (const UPayRewardInfo& reward : payItem.GetRewards()) {
         if (reward.type == UPayRewardType::添加物品 && reward.count > 0) added[reward.itemId] += reward.count;
     }
-    for (const auto& [itemId, count] : added) {
-        int64_t after = UInnerDataManager::GetItemCount(itemId);
-        for (const UInternalItem& price : taken) {
-            if (price.itemId == itemId) after -= price.Count;
-        }
-        if (after + count > std::numeric_limits<int>::max()) return UInternalItem{itemId, engine::ClampToInt(count)};
+    std::map<int, int64_t> changes = added;
+    for (const UInternalItem& price : taken) {
+        if (const auto change = changes.find(price.itemId); change != changes.end()) change->second -= price.Count;
     }
-    return std::nullopt;
+    const std::optional<int> full = UInnerDataManager::FirstPastTheTop(changes);
+    if (!full) return std::nullopt;
+    return UInternalItem{*full, engine::ClampToInt(added[*full])};
 }
 
 Outcome Refusal(const UInternalItem& reward, const Outcome& payment) {

@@ -218,7 +218,7 @@ void PlayerDataManager::SetStuffLv(int id, int level) {
 }
 
 int PlayerDataManager::GetStuffNum(const UDataStuff& data) {
-    return UPlayerUtils::GetInt(Key(key::StuffNum, data.id));
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(Key(key::StuffNum, data.id)));
 }
 
 int PlayerDataManager::GetStuffUnits(const UDataStuff& data) {
@@ -325,7 +325,7 @@ int PlayerDataManager::GetSkillUsesLeft(const UDataSkill& skill) {
 
 int PlayerDataManager::GetCollectData() {
     // No album has the pictures to set the top bit, so a value below 0 is damage and reads as an album not begun.
-    return std::max(0, UPlayerUtils::GetInt(key::KeyCollectData));
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(key::KeyCollectData));
 }
 
 void PlayerDataManager::SetCollectData(int val) {

@@ -26,12 +26,16 @@ int PlayerPrefManager::GetPlayerprefIntVal(std::string_view key, int defaultVal)
     return UPlayerUtils::GetInt(key, defaultVal);
 }
 
+int PlayerPrefManager::GetPlayerprefCount(std::string_view key) const {
+    return UPlayerUtils::AsCount(UPlayerUtils::GetInt(key));
+}
+
 void PlayerPrefManager::SavePlayerprefIntVal(std::string_view key, int val) {
     UPlayerUtils::Save(key, val);
 }
 
 void PlayerPrefManager::AddIntPlayerprefVal(std::string_view key, int val) {
-    UPlayerUtils::Save(key, engine::ClampToInt(int64_t{UPlayerUtils::GetInt(key)} + val));
+    UPlayerUtils::Save(key, engine::ClampToInt(int64_t{GetPlayerprefCount(key)} + val));
 }
 
 bool PlayerPrefManager::CheckPlayerprefVal(std::string_view key) const {

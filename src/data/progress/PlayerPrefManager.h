@@ -11,6 +11,8 @@
 class PlayerPrefManager : public KelvoInstanceEasy<PlayerPrefManager> {
 public:
     int GetPlayerprefIntVal(std::string_view key, int defaultVal = 0) const;
+    /// A saved count, such as the videos watched today, as `UPlayerUtils::AsCount` reads it.
+    int GetPlayerprefCount(std::string_view key) const;
     void SavePlayerprefIntVal(std::string_view key, int val);
     void AddIntPlayerprefVal(std::string_view key, int val);
     /// True only when the saved number is 1.

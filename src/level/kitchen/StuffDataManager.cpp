@@ -85,7 +85,7 @@ bool StuffDataManager::CheckIsShowRedDot(int chapterId) {
     // Asked first on every path: this is what unlocks the stations of the early levels.
     const UDataStuff* recommended = FindRecommondStuffId(chapterId);
     if (!recommended) return false;
-    if (PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::LevelUpWatchTimes) < DailyUpgradeVideos) {
+    if (PlayerPrefManager::Instance().GetPlayerprefCount(PlayerPrefKey::LevelUpWatchTimes) < DailyUpgradeVideos) {
         return true;
     }
     const UPayItem* price = DataManager::getPayItem(*recommended, UDealPayReason::升级, 1);

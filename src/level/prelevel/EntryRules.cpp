@@ -47,7 +47,7 @@ void CountEntryWithSkill() {
 
 void CountEntryWithoutSkill(int limit) {
     PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    const int entries = engine::ClampToInt(int64_t{prefs.GetPlayerprefIntVal(PlayerPrefKey::NotUseSkillTime)} + 1);
+    const int entries = engine::ClampToInt(int64_t{prefs.GetPlayerprefCount(PlayerPrefKey::NotUseSkillTime)} + 1);
     if (entries >= limit) prefs.SavePlayerprefIntVal(PlayerPrefKey::RoleIsCarrySkill, 1);
     prefs.SavePlayerprefIntVal(PlayerPrefKey::NotUseSkillTime, entries >= limit ? 0 : entries);
 }

@@ -18,13 +18,6 @@
 #include "uikit/LocalizationManager.h"
 #include "uikit/TipsUIManager.h"
 
-namespace {
-
-/// What the video in the cook's purchase tip pays: 20 diamonds.
-constexpr const char* kFreeDiamonds = "1_20";
-
-}  // namespace
-
 void LevelInfoUI::EnterGame() {
     if (CheckPower() && CheckRole()) CheckPlayerSkillTime();
 }
@@ -50,7 +43,7 @@ bool LevelInfoUI::CheckRole() {
 }
 
 void LevelInfoUI::FreeDiaVideoCall() {
-    AwardDisPlayUI::ShowReceive(kFreeDiamonds);
+    AwardDisPlayUI::ShowReceive(BuyTipsUI::FreeDiamonds);
 }
 
 bool LevelInfoUI::IsSkillEligible() const {

@@ -24,6 +24,7 @@
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
+#include "screens/awards/AwardDisPlayUI.h"
 #include "screens/awards/AwardUI.h"
 #include "screens/awards/PackagePushManage.h"
 #include "screens/boot/LoadingUI.h"
@@ -229,6 +230,7 @@ void WinUI::OnHeroLvUpClick() {
 }
 
 void WinUI::OnDoubleGoldCLick() {
+    if (!AwardDisPlayUI::CanReceive(AwardText::Of(CurrentType::Coin, finialGoldNum))) return;
     engine::Time::SetScale(1.0f);
     const auto payAgain = [this] {
         awardGoldGroupObj->SetActive(false);

@@ -44,7 +44,7 @@ void HideSoftGuide() {
 }
 
 int CountToday(const char* key) {
-    return PlayerPrefManager::Instance().GetPlayerprefIntVal(key);
+    return PlayerPrefManager::Instance().GetPlayerprefCount(key);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "screens/awards/AwardDisPlayUI.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/UDataSupport.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "framework/language/ULanguageManager.h"
@@ -11,6 +13,7 @@
 #include "toolkit/KelvoLog.h"
 #include "toolkit/KelvoMonoUtil.h"
 #include "uikit/ItemIcon.h"
+#include "uikit/TipsUIManager.h"
 
 namespace {
 
@@ -53,6 +56,16 @@ void AwardDisPlayUI::ShowReceive(AwardUIType uiType, const std::string& awardStr
     display->callback = std::move(callback);
     display->uiType = uiType;
     display->Init(awardStr);
+}
+
+bool AwardDisPlayUI::CanReceive(const std::string& awardStr) {
+    std::map<int, int64_t> added;
+    for (const AwardText::Entry& entry : AwardText::Parse(awardStr).value_or(std::vector<AwardText::Entry>())) {
+        if (entry.count > 0) added[entry.item->id] += entry.count;
+    }
+    if (!UInnerDataManager::FirstPastTheTop(added)) return true;
+    TipsUIManager::Instance().ShowTips("PurseFull");
+    return false;
 }
 
 void AwardDisPlayUI::Init(const std::string& awardStr) {

@@ -22,6 +22,10 @@ public:
     static void ShowReceive(const std::string& awardStr, engine::Action callback = nullptr);
     static void ShowPeek(const std::string& awardStr, engine::Action callback = nullptr);
     static void ShowReceive(AwardUIType uiType, const std::string& awardStr, engine::Action callback = nullptr);
+    /// Whether every count can take the award whole. When one cannot, a tip tells the player, and the screen that
+    /// asks refuses whatever would pay for the award, such as a video, before it starts. A faulty text can be taken:
+    /// it grants nothing.
+    static bool CanReceive(const std::string& awardStr);
 
     /// The confirm button and the back key. It acts once for each award shown.
     void OnClickAward();

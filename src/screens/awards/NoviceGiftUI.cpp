@@ -61,8 +61,11 @@ void NoviceGiftUI::CheckAward() {
     if (!IsOwned()) return;
     const int awardsLeft = GetAwardDay();
     if (awardsLeft <= 0) return;
+    // The pack was paid for, so a day's gift that could not be held whole waits for a later claim.
+    const std::string award = DataManagerConfig::GetStr("NoviceGiftAward");
+    if (!AwardDisPlayUI::CanReceive(award)) return;
     PlayerDataManager::SetNoviceGift(DatedCount{engine::Clock::Today(), awardsLeft - 1}.ToString(kCountDigits));
-    AwardDisPlayUI::ShowReceive(DataManagerConfig::GetStr("NoviceGiftAward"));
+    AwardDisPlayUI::ShowReceive(award);
 }
 
 void NoviceGiftUI::_OnEnable() {

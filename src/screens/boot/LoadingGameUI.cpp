@@ -45,7 +45,7 @@ void StartFirstRun() {
 void PayStaminaWithoutPeriod(engine::DateTime lastStart, engine::DateTime now) {
     if (engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime())) return;
     const int64_t periods = SecondsBetween(lastStart, now) / PlayerDataManager::recoverTime;
-    const int paid = PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::Addtimes);
+    const int paid = PlayerPrefManager::Instance().GetPlayerprefCount(PlayerPrefKey::Addtimes);
     // More than a full refill is still asked for, because going over the cap is what ends the refill period.
     const int64_t earned = std::clamp<int64_t>(periods - paid, 0, PlayerDataManager::maxPower + 1);
     PlayerDataManager::AddGamePower(static_cast<int>(earned));

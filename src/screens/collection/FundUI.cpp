@@ -121,7 +121,7 @@ void FundUI::OnItemClick(int ind) {
     } else if (items.at(ind).receive) {
         TipsUIManager::Instance().ShowTips("Receive");
     } else if (curStar >= items[ind].star) {
-        PlayVideo(ind);
+        if (AwardDisPlayUI::CanReceive(Award(ind))) PlayVideo(ind);
     } else {
         Confirm(ULanguageManager::GetString("ReceiveTip"), "NoReceive", [this] {
             OnClickBack();
@@ -137,6 +137,10 @@ void FundUI::Confirm(const std::string& info, const std::string& buttonKey, engi
     ConfirmUI::Show(info, engine::Owned(this, onAnswer), "", ULanguageManager::GetString(buttonKey));
 }
 
+std::string FundUI::Award(int ind) const {
+    return AwardText::Of(CurrentType::Diamond, items.at(ind).award);
+}
+
 void FundUI::PlayVideo(int ind) {
     SDKManager::Instance().PlayVideo(VideoType::NORMAL_成长基金,
                                      engine::Owned(this, [this, ind] { OnVideoWatched(ind); }));
@@ -146,7 +150,7 @@ void FundUI::OnVideoWatched(int ind) {
     if (ind == TITLE_KEY) {
         PlayerDataManager::SetChapterStarAward(chapterId, TITLE_KEY, ++titleActivationNum);
     } else {
-        AwardDisPlayUI::ShowReceive(AwardText::Of(CurrentType::Diamond, items[ind].award));
+        AwardDisPlayUI::ShowReceive(Award(ind));
         PlayerDataManager::SetChapterStarAward(chapterId, ind, kClaimed);
     }
     RefreshItem();

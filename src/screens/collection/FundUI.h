@@ -50,6 +50,8 @@ private:
     /// Asks a question with one button, labelled with the text of `buttonKey`.
     void Confirm(const std::string& info, const std::string& buttonKey, engine::Action onYes);
     void PlayVideo(int ind);
+    /// The diamonds that the row's video brings.
+    std::string Award(int ind) const;
     void OnVideoWatched(int ind);
     /// Opens the next level, or from the chapter's last level on the first one that lacks a star.
     void OpenLevelInfo() const;

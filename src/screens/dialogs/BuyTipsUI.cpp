@@ -5,6 +5,7 @@
 #include "framework/sound/USoundManager.h"
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
+#include "screens/awards/AwardDisPlayUI.h"
 #include "uikit/LocalizationManager.h"
 #include "uikit/Popup.h"
 
@@ -57,6 +58,7 @@ void BuyTipsUI::OnCancleClick() {
 
 void BuyTipsUI::OnVideoWatchClick() {
     if (IsClosing()) return;
+    if (inUIType == EnumManager::TipUIType::免费钻石 && !AwardDisPlayUI::CanReceive(FreeDiamonds)) return;
     const auto onWatched = [this] {
         HidePanelSelf(true);
         if (OnWatchVideo) OnWatchVideo();

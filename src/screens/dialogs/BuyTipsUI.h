@@ -12,6 +12,8 @@ class Text;
 class BuyTipsUI : public UPanelBase<BuyTipsUI> {
 public:
     static constexpr const char* C_NAME = "BuyTipsUI";
+    /// What the video of a prompt of the kind `免费钻石` brings, as its caller grants it.
+    static constexpr const char* FreeDiamonds = "1_20";
     static void Describe(engine::Type<BuyTipsUI>& type);
 
     /// `tips` is rich text and may hold inline pictures.

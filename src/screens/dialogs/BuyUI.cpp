@@ -117,6 +117,8 @@ void BuyUI::OnBuyClick() {
 
 void BuyUI::OnWatchVideoClick() {
     if (IsClosing() || !baseDt) return;
+    // Stamina stops at its cap, as the refill does; any other count takes the award whole or is not watched for.
+    if (!IsStamina() && !AwardDisPlayUI::CanReceive(VideoAward())) return;
     SDKManager::Instance().PlayVideo(kVideo, engine::Owned(this, [this] { OnVideoWatched(); }));
 }
 
@@ -129,8 +131,7 @@ void BuyUI::OnVideoWatched() {
                                                          earned ? 0 : watched);
     if (!earned) return ShowVideosLeft();
 
-    AwardDisPlayUI::ShowReceive(AwardText::Of(baseDt->itemId, IsStamina() ? powerAward : itemAward),
-                                engine::Owned(this, [this] { HidePanelSelf(true); }));
+    AwardDisPlayUI::ShowReceive(VideoAward(), engine::Owned(this, [this] { HidePanelSelf(true); }));
 }
 
 void BuyUI::OnWatchSucces() {
@@ -149,6 +150,10 @@ void BuyUI::OnCancleCLick() {
 
 bool BuyUI::IsStamina() const {
     return itemId == static_cast<int>(CurrentType::Power);
+}
+
+std::string BuyUI::VideoAward() const {
+    return AwardText::Of(baseDt->itemId, IsStamina() ? powerAward : itemAward);
 }
 
 int BuyUI::VideosWatched() const {

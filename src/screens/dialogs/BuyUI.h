@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/screen/UPanelBase.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ private:
     void OnWatchSucces();
     bool IsStamina() const;
     int VideosWatched() const;
+    /// What the video that completes the count brings.
+    std::string VideoAward() const;
     void ShowVideosLeft();
 
     /// What the videos give: of stamina, and of any other item.

@@ -282,6 +282,7 @@ void MenuUI::OnClickGift() {
 }
 
 void MenuUI::WatchVideoGetAward() {
+    if (!AwardDisPlayUI::CanReceive(FreeVideoAward)) return;
     SDKManager::Instance().PlayVideo(
         VideoType::NORMAL_观看视频获取免费钻石时间道具, [] { AwardDisPlayUI::ShowReceive(FreeVideoAward, nullptr); },
         nullptr);

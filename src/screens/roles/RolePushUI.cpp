@@ -7,7 +7,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "framework/UPlayerUtils.h"
 #include "platform/SDKManager.h"
 #include "platform/ServerDataManager.h"
 #include "screens/roles/RoleDisPlayUI.h"
@@ -37,7 +36,7 @@ void RolePushUI::_OnEnable() {
 
 void RolePushUI::Init() {
     SetDepth(zDepth);
-    adCount = UPlayerUtils::AsCount(PlayerPrefManager::Instance().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
+    adCount = PlayerPrefManager::Instance().GetPlayerprefCount(PlayerPrefKey::RoleWatchTimes);
     RefreshUI();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "framework/UPlayerUtils.h"
 #include "framework/language/ULanguageManager.h"
 #include "framework/sound/USoundManager.h"
 #include "guidance/GuideDataManager.h"
@@ -18,6 +17,7 @@
 #include "platform/ServerDataManager.h"
 #include "platform/USDKUtils.h"
 #include "screens/RedDotManager.h"
+#include "screens/awards/AwardDisPlayUI.h"
 #include "screens/dialogs/PayButtonConfig.h"
 #include "screens/map/MenuUI.h"
 #include "screens/roles/RoleDisPlayUI.h"
@@ -44,7 +44,7 @@ PlayerPrefManager& Prefs() {
 
 /// Videos watched towards the video cook.
 int VideosWatched() {
-    return UPlayerUtils::AsCount(Prefs().GetPlayerprefIntVal(PlayerPrefKey::RoleWatchTimes));
+    return Prefs().GetPlayerprefCount(PlayerPrefKey::RoleWatchTimes);
 }
 
 }  // namespace
@@ -230,8 +230,8 @@ void RoleUI::FlushSkillBuyIcon(const UDataSkill& skill) {
 
 bool RoleUI::CheckIsSHowVideoBtn() const {
     return ServerDataManager::HasAdType(kLessonVideo) &&
-           Prefs().GetPlayerprefIntVal(PlayerPrefKey::WatchVideoLevelFailTimes) < watchFailMaxCnt &&
-           Prefs().GetPlayerprefIntVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes) < watchVideoLvUp;
+           Prefs().GetPlayerprefCount(PlayerPrefKey::WatchVideoLevelFailTimes) < watchFailMaxCnt &&
+           Prefs().GetPlayerprefCount(PlayerPrefKey::DailyWatchVideoLevelUpTimes) < watchVideoLvUp;
 }
 
 void RoleUI::BuyExperience(const UDataItem* pack) {
@@ -247,6 +247,7 @@ void RoleUI::BuyExperience(const UDataItem* pack) {
 }
 
 void RoleUI::WatchVideoLevelUp() {
+    if (!AwardDisPlayUI::CanReceive(AwardText::Of(CurrentType::EXP, kLessonExperience))) return;
     const auto onWatched = [this] {
         DataManager::addCount(CurrentType::EXP, kLessonExperience);
         Prefs().AddIntPlayerprefVal(PlayerPrefKey::DailyWatchVideoLevelUpTimes, 1);

@@ -103,7 +103,9 @@ TEST_F(LevelUpTest, SwitchingTabsInMidAnimationLeavesOtherStationsAlone) {
 }
 
 TEST_F(LevelUpTest, AStationNeedsAsManyVideosAsItsLevelAndTheDayHasThree) {
-    OpenFromMap(5);
+    OpenMap(5);
+    // Videos of the day saved below none, as in a damaged save, are none: they give no more than three.
+    Drive("save LevelUpWatchTimes -5\ntap MenuUI/UpgradeBtn\ntap LevelUp/Tabs/10001");
     EXPECT_FALSE(IsShown(Card(kGrill) + "/PriceBtn"));
     WatchVideo(kGrill);
     EXPECT_EQ(PlayerDataManager::GetStuffLv(kGrill), 2);

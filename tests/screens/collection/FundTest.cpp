@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerLevel.h"
@@ -40,6 +42,19 @@ TEST_F(FundTest, ARowPaysItsDiamondsOnceAlsoAcrossARestart) {
     Tap("MenuUI/FundBtn");
     EXPECT_EQ(TipAfterTap("FundUI/Item0/ADBtn"), Say("Receive"));
     EXPECT_EQ(DataManager::getCount(CurrentType::Diamond), expected);
+}
+
+// Its video would claim the row for diamonds that could not all be held, and so would the map's video.
+TEST_F(FundTest, NoVideoStartsForDiamondsThatCannotBeHeldWhole) {
+    ToMap(10);
+    Activate(1);
+    DataManager::setCount(CurrentType::Diamond, std::numeric_limits<int>::max() - 1);
+    Tap("MenuUI/FundBtn");
+    EXPECT_EQ(TipAfterTap("FundUI/Item0/ADBtn"), Say("PurseFull"));
+    Drive("wait 1\nabsent AdView\npresent FundUI/Item0/BgUnrecieve\nback\ngone FundUI");
+    EXPECT_EQ(TipAfterTap("MenuUI/VideoBtn"), Say("PurseFull"));
+    Drive("wait 1\nabsent AdView");
+    EXPECT_EQ(DataManager::getCount(CurrentType::Diamond), std::numeric_limits<int>::max() - 1);
 }
 
 TEST_F(FundTest, ARowShortOfStarsLeadsToTheNextLevelOrAtTheEndToOneThatLacksAStar) {
