@@ -332,8 +332,8 @@ std::optional<engine::Vec2> NoticeGuide::ReshapeBubble(const std::vector<Ref<Nod
     return std::nullopt;
 }
 
-// The tail points at who speaks. Where she stands beside the bubble it comes out of the side that faces her, at the
-// height the template gives it; where she stands mostly below or above it, out of its bottom or top, as near her as
+// The tail points at who speaks. Where she stands level with the height that the template gives it, it comes out of
+// the side of the bubble that faces her; where she stands lower or higher, out of its bottom or top, as near her as
 // its corners let it, and leaning her way.
 void NoticeGuide::PointTail() {
     if (!bubbleTail) return;
@@ -353,9 +353,9 @@ void NoticeGuide::PointTail() {
     const engine::Rect whole = GuideLayout::Around(guide);
     const engine::Vec2 low = toBubble->Apply(whole.Min()), high = toBubble->Apply(whole.Max());
     const engine::Rect bubble = txtBgTran->LocalRect();
-    // Beside it, a good part of her stands level with it.
-    const float level = std::min(high.y, bubble.Max().y) - std::max(low.y, bubble.y);
-    if (level >= (high.y - low.y) / 4) {
+    // Beside it, she stands level with where the template puts the tail.
+    const float tailHeight = bubble.y + bubble.height * tailHome.anchor.y + tailHome.position.y;
+    if (low.y <= tailHeight && tailHeight <= high.y) {
         if (low.x < bubble.Max().x) return;
         // She stands on the other side from the template's.
         const engine::Vec2 anchor{1.0f - tailHome.anchor.x, tailHome.anchor.y};
