@@ -1,5 +1,7 @@
 #include "guidance/NoticeGuide.h"
 
+#include <numbers>
+
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerGuide.h"
 #include "engine/base/Strings.h"
@@ -32,6 +34,9 @@ constexpr const char* kFace = "Face";
 constexpr float kFaceDrop = 48.0f;
 // How far the guide's paws and spoon reach beyond where they are at a moment, as it talks.
 constexpr float kGuideSway = 12.0f;
+
+// The most the bubble's tail leans towards the guide when it points out of the bubble's top or bottom, in degrees.
+constexpr float kTailLean = 30.0f;
 
 // What a text step's tips say once it takes its tap.
 constexpr const char* kGoOn = "clickbackContinue";
@@ -128,6 +133,7 @@ Ref<Node> NoticeGuide::AwaitedTap() const {
 void NoticeGuide::_Awake() {
     specialBackFunction = [this] { OnESCClick(); };
     bubbleShape = txtBgTran->Size();
+    if (bubbleTail) tailHome = {bubbleTail->AnchorMin(), bubbleTail->AnchoredPosition(), bubbleTail->LocalRotation().z};
     for (const Ref<Node>& mount : {txtBgTran, modelTran, foodParentTran})
         homes.emplace_back(mount, mount->LocalPosition());
 }
@@ -200,7 +206,10 @@ void NoticeGuide::DisplayStep() {
     guideParent->GetOrAdd<engine::CanvasGroup>()->blocksRaycasts = guideType != GuideType::TextGuide;
     displayed = guideType == GuideType::TextGuide ? BeginTextStep(row) : BeginButtonStep(row);
     if (!displayed) return EndChain();
+    PointTail();
     KeepWordsClear(row);
+    // A bubble that has taken another shape points at her from its new edges.
+    PointTail();
 }
 
 // The guide, its bubble and its picture move as one, as little as they must, so that all of them stand whole on the
@@ -323,6 +332,55 @@ std::optional<engine::Vec2> NoticeGuide::ReshapeBubble(const std::vector<Ref<Nod
     return std::nullopt;
 }
 
+// The tail points at who speaks. Where she stands level with the height that the template gives it, it comes out of
+// the side of the bubble that faces her; where she stands lower or higher, out of its bottom or top, as near her as
+// its corners let it, and leaning her way.
+void NoticeGuide::PointTail() {
+    if (!bubbleTail) return;
+    const bool speaker = modelTran->ActiveSelf();
+    bubbleTail->SetActive(speaker);
+    bubbleTail->SetAnchors(tailHome.anchor, tailHome.anchor);
+    bubbleTail->SetAnchoredPosition(tailHome.position);
+    bubbleTail->SetLocalRotation({0.0f, 0.0f, tailHome.turn});
+    if (!speaker) return;
+    std::vector<engine::Rect> guide;
+    for (const engine::DrawList::Shown& part : engine::DrawList::Collect().Showing()) {
+        if (Within(part.node, *modelTran)) guide.push_back(part.drawn);
+    }
+    const std::optional<engine::Affine> toBubble = txtBgTran->LocalToCanvas().Inverse();
+    if (guide.empty() || !toBubble) return;
+    // What she covers, in the bubble's own frame.
+    const engine::Rect whole = GuideLayout::Around(guide);
+    const engine::Vec2 low = toBubble->Apply(whole.Min()), high = toBubble->Apply(whole.Max());
+    const engine::Rect bubble = txtBgTran->LocalRect();
+    // Beside it, she stands level with where the template puts the tail.
+    const float tailHeight = bubble.y + bubble.height * tailHome.anchor.y + tailHome.position.y;
+    if (low.y <= tailHeight && tailHeight <= high.y) {
+        if (low.x < bubble.Max().x) return;
+        // She stands on the other side from the template's.
+        const engine::Vec2 anchor{1.0f - tailHome.anchor.x, tailHome.anchor.y};
+        bubbleTail->SetAnchors(anchor, anchor);
+        bubbleTail->SetAnchoredPosition({-tailHome.position.x, tailHome.position.y});
+        bubbleTail->SetLocalRotation({0.0f, 0.0f, -tailHome.turn});
+        return;
+    }
+    const bool below = low.y + high.y < bubble.y + bubble.Max().y;
+    // Below she is pointed at by her head, above by her feet.
+    const engine::Vec2 head{(low.x + high.x) / 2, below ? high.y : low.y};
+    const float inset = bubbleTail->Size().x;
+    const float leftmost = bubble.x + inset, rightmost = std::max(leftmost, bubble.Max().x - inset);
+    const float across = std::clamp(head.x, leftmost, rightmost);
+    const engine::Vec2 anchor{bubble.width > 0.0f ? (across - bubble.x) / bubble.width : 0.5f, below ? 0.0f : 1.0f};
+    const float out = std::abs(tailHome.position.x);
+    bubbleTail->SetAnchors(anchor, anchor);
+    bubbleTail->SetAnchoredPosition({0.0f, below ? -out : out});
+    const engine::Vec2 to = head - engine::Vec2(across, below ? bubble.y : bubble.Max().y);
+    const float lean =
+        std::clamp(std::atan2(to.x, std::abs(to.y)) * 180.0f / std::numbers::pi_v<float>, -kTailLean, kTailLean);
+    // Unturned, the tail points down; a turn is anticlockwise.
+    bubbleTail->SetLocalRotation({0.0f, 0.0f, below ? lean : 180.0f - lean});
+}
+
 void NoticeGuide::DisplayWords(const UDataGuide& row) {
     const bool speaks = !row.describe.empty();
     const bool hasPicture = !row.foodStuff.empty();
@@ -336,8 +394,6 @@ void NoticeGuide::DisplayWords(const UDataGuide& row) {
     if (showsGuide) Place(*modelTran, row.modelPos);
     txtBgTran->SetActive(speaks);
     modelTran->SetActive(showsGuide);
-    // The tail points at who speaks.
-    if (bubbleTail) bubbleTail->SetActive(showsGuide);
     if (!hasPicture) return;
 
     if (foodStuffObj) foodStuffObj->Destroy();

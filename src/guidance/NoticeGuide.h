@@ -52,6 +52,7 @@ private:
     void DisplayStep();
     void DisplayWords(const UDataGuide& row);
     void KeepWordsClear(const UDataGuide& row);
+    void PointTail();
     /// What the bubble with its picture, and the guide, must keep off as they stand now.
     struct Keeping {
         GuideLayout::KeepOff speaking, standing;
@@ -87,6 +88,11 @@ private:
     engine::Ref<engine::Button> emptyClick;
     engine::Ref<engine::Node> txtBgTran, modelTran, fingerTran, foodParentTran;
     engine::Ref<engine::Node> bubbleTail;  // The bubble's tail, shown while the guide stands by it.
+    // Where the template puts the tail: at a side of the bubble, pointing out of it.
+    struct TailPlace {
+        engine::Vec2 anchor, position;
+        float turn = 0.0f;
+    } tailHome;
     engine::Ref<engine::Node> guideParent, effectObj1, effectObj2;
     engine::Vec2 bubbleShape;        // The bubble's size in the template, which each step starts from.
     float disPlayTime = 2.0f;        // Seconds a dragged element stays displaced.

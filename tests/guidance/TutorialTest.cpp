@@ -187,7 +187,7 @@ bool IsButton(const engine::DrawList::Shown& shown) {
 
 // The guide, its bubble and its picture stand whole on the screen, and leave in sight every button, word, number,
 // picture kept in sight (as the goal's stars) and cook's or guest's face of the screen that the step explains and of
-// what lies over it.
+// what lies over it; and the bubble's tail points at her.
 TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFaceBeneath) {
     const auto& [moment, language] = GetParam();
     options.game.language = language;
@@ -230,6 +230,31 @@ TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFace
                 << subject.rect.height;
         }
     }
+
+    // The bubble's tail shows while she does, and points at her: followed on from its tip, it soon reaches her.
+    std::vector<Drawn> her;
+    CollectDrawn(At("NoticeGuide/Guide"), her);
+    const engine::Ref<engine::Node> tail = At("NoticeGuide/Bubble/Tail");
+    EXPECT_EQ(tail->ActiveInHierarchy(), !her.empty() && At("NoticeGuide/Bubble")->ActiveInHierarchy());
+    if (her.empty() || !tail->ActiveInHierarchy()) return;
+    std::vector<engine::Rect> parts;
+    for (const Drawn& part : her) parts.push_back(part.rect);
+    const engine::Rect whole = GuideLayout::Around(parts);
+    // Unturned, the tail points down.
+    const engine::Rect own = tail->LocalRect();
+    const engine::Vec2 base = tail->LocalToCanvas().Apply(own.Center());
+    const engine::Vec2 tip = tail->LocalToCanvas().Apply({own.Center().x, own.y});
+    const engine::Vec2 along = (tip - base) / (tip - base).Length();
+    constexpr float kReach = 110.0f, kNear = 16.0f;
+    bool reaches = false;
+    for (float way = 0.0f; way <= kReach && !reaches; way += 2.0f) {
+        const engine::Vec2 point = tip + along * way;
+        reaches = point.x > whole.x - kNear && point.x < whole.Max().x + kNear && point.y > whole.y - kNear &&
+                  point.y < whole.Max().y + kNear;
+    }
+    EXPECT_TRUE(reaches) << "the tail at " << tip.x << ", " << tip.y << " points " << along.x << ", " << along.y
+                         << " past the guide at " << whole.x << ", " << whole.y << ", " << whole.width << " x "
+                         << whole.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, TutorialLookTest,
