@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Strings.h"
 
@@ -121,6 +122,15 @@ bool UDataBase::CheckProperty(const std::string& propertyName, std::string_view 
 const UDataBase::Column* UDataBase::FindColumn(std::string_view key) const {
     const auto found = std::ranges::find(columns, key, &Column::key);
     return found == columns.end() ? nullptr : &*found;
+}
+
+UDataBase::Column* UDataBase::FindColumn(std::string_view key) {
+    return const_cast<Column*>(std::as_const(*this).FindColumn(key));
+}
+
+bool UDataBase::Gives(std::string_view key) const {
+    const Column* column = FindColumn(key);
+    return column && column->given;
 }
 
 void UDataBase::AddColumn(Column column) {

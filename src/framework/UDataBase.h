@@ -66,6 +66,8 @@ public:
     struct Column {
         std::string_view key;
         Member member;
+        /// Whether the row gives the column, so that a number that is missing can be told from a 0.
+        bool given = false;
     };
     using Factory = std::unique_ptr<UDataBase> (*)();
 
@@ -115,6 +117,9 @@ public:
 
     /// The column of that key; null when the record has none.
     const Column* FindColumn(std::string_view key) const;
+    Column* FindColumn(std::string_view key);
+    /// Whether the row gives the column of that key.
+    bool Gives(std::string_view key) const;
 
 protected:
     UDataBase() = default;

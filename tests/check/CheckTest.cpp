@@ -296,9 +296,15 @@ TEST_P(PlantedMistakeTest, IsReportedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Check, PlantedMistakeTest, testing::ValuesIn(check::TopicNames()),
                          [](const auto& topic) { return topic.param; });
 
-TEST(CheckTest, TheContentGuideListsEveryRange) {
+// Both ways: a range that the guide leaves out is unknown to authors, and one that only the guide lists holds nowhere.
+TEST(CheckTest, TheContentGuideListsTheRangesAndNoOthers) {
     const std::string guide = engine::Files::Read(DINER_SOURCE_DIR "/docs/content.md").value_or("");
-    for (const std::string& line : check::RangeLines()) EXPECT_THAT(guide, testing::HasSubstr(line + "\n"));
+    const std::string section = guide.substr(guide.find("### Ranges"));
+    std::vector<std::string> listed;
+    for (const std::string& line : engine::Split(section.substr(0, section.find("\n#", 1)), '\n')) {
+        if (line.starts_with("| UData")) listed.push_back(line);
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(check::RangeLines()));
 }
 
 TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {

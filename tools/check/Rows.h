@@ -15,6 +15,7 @@
 #include "data/records/UDataFood.h"
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataStuff.h"
+#include "data/rules/TableRules.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "framework/UDataManager.h"
@@ -29,7 +30,7 @@ struct BrokenReference {};
 
 /// The first row of the customer, dish and station tables stands for "none".
 inline bool IsPlaceholder(int id) {
-    return id == 8000 || id == 9000 || id == 10000;
+    return TableRules::IsPlaceholder(id);
 }
 
 std::string TableFile(const std::string& table);
