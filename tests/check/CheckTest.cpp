@@ -342,6 +342,22 @@ TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
         testing::ElementsAre("CFG/UDataStuff.json, row 10009, nextStuff: UDataStuff has no id 10777"));
 }
 
+// Looped over, each of these kept the check busy for minutes, or filled the memory.
+TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
+    const std::pair<Plant, std::string> cases[] = {
+        {Cell("UDataStuff", 10003, "countMax", 99999), "row 10003, countMax: 99999 is not within 1 to 20"},
+        {Cell("UDataStuff", 10003, "levelMax", 2147483647), "row 10003, levelMax: 2147483647 is not within 1 to 10"},
+        {Cell("UDataSoundGroup", 6001, "count", 2147483647), "row 6001, count: 2147483647 is not within 1 to 32"},
+        {Cell("UDataLevel", 11003, "countLib", "1_2147483647;2_0;3_0"),
+         "row 11003, countLib: 2147483647 is not within 0 to 50"},
+        {Replace("UIPrefabs/CollectUI.json", R"("repeat": 6)", R"("repeat": 100000)"),
+         "\"repeat\" makes 100000 copies, more than 1000"},
+    };
+    for (const auto& [plant, words] : cases) {
+        EXPECT_THAT(Findings({plant}, {}), testing::Contains(testing::HasSubstr(words)));
+    }
+}
+
 TEST(CheckTest, EmptyTablesAndScreensGiveFindingsAndNoCrash) {
     const auto findings = Findings(
         {Write("CFG/UDataStuff.json", "[]"), Write("CFG/UDataChapter.json", "[]"), Write("CFG/UDataStory.json", "[]"),
