@@ -169,11 +169,6 @@ constexpr Reference kReferences[] = {
     {"UDataStuff", "nextStuff", true, "UDataStuff"},
 };
 
-bool IsNeeded(std::string_view table) {
-    const std::vector<std::string_view> needed = UDataBase::NeededTables();
-    return std::ranges::find(needed, table) != needed.end();
-}
-
 const Settings* SettingsOf(std::string_view table) {
     const auto found = std::ranges::find(kSettings, table, &Settings::table);
     return found == std::end(kSettings) ? nullptr : found;
@@ -204,52 +199,53 @@ std::vector<std::string> Pieces(std::string_view text, Part part) {
     return pieces;
 }
 
-/// The numbers of a cell that the game reads as it reads them, each with its text. A text cell of numbers is read
-/// piece by piece; a piece that is no number is the rules of the cell's form, not of its range.
-std::vector<std::pair<std::string, double>> Numbers(const UDataBase& row, const UDataBase::Column& column,
-                                                    const std::string& text, Part part) {
-    std::vector<std::pair<std::string, double>> numbers;
-    const auto whole = [&](double value) { numbers.emplace_back(ValueOf(row, std::string(column.key)), value); };
+std::string Within(std::string_view text, const Range& range) {
+    return engine::Format("{0} is not within {1} to {2}", std::string(text), engine::ToText(range.lowest),
+                          engine::ToText(range.highest));
+}
+
+/// Holds each number of a cell to the range as the game reads it, and tells where one is not. A text cell of numbers
+/// is read piece by piece; a piece that is no number is the rules of the cell's form, not of its range. The words
+/// are made only for a number outside, since this runs at every start.
+void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string_view place, const Range& range,
+              std::vector<std::string>& faults) {
+    const auto outside = [&](double number) { return number < range.lowest || number > range.highest; };
+    const auto tell = [&](std::string_view text) {
+        faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
+    };
     std::visit(
         [&]<class M>(M member) {
             if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
-                whole(row.*member);
+                if (outside(row.*member)) tell(engine::ToText(row.*member));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
-                for (const std::string& piece : Pieces(text, part)) {
-                    if (const auto number = engine::ParseDouble(piece))
-                        numbers.emplace_back(engine::Trim(piece), *number);
+                for (const std::string& piece : Pieces(row.*member, range.part)) {
+                    if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
                 }
             }
         },
         column.member);
-    return numbers;
-}
-
-std::string Within(const std::string& text, const Range& range) {
-    return engine::Format("{0} is not within {1} to {2}", text, engine::ToText(range.lowest),
-                          engine::ToText(range.highest));
 }
 
 void CheckRange(const Range& range, std::vector<std::string>& faults) {
     const Settings* settings = SettingsOf(range.table);
     for (const UDataBase* row : UDataManager::Rows(range.table)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
-        const auto hold = [&](const std::string& where, const std::vector<std::pair<std::string, double>>& numbers) {
-            for (const auto& [text, number] : numbers) {
-                if (number < range.lowest || number > range.highest)
-                    faults.push_back(where + ": " + Within(text, range));
-            }
-        };
         if (!settings) {
-            // A number that the row leaves out is told only where the game needs it (`kGiven`).
-            if (!row->Gives(range.column)) continue;
             const UDataBase::Column* column = row->FindColumn(range.column);
             if (!column) throw std::logic_error(std::string(range.table) + " has no column " + range.column);
-            hold(row->Place(range.column), Numbers(*row, *column, ValueOf(*row, range.column), range.part));
+            // A number that the row leaves out is told only where the game needs it (`kGiven`).
+            if (column->given) HoldCell(*row, *column, range.column, range, faults);
         } else if (const std::string key = ValueOf(*row, settings->key); Names(range.column, key)) {
-            hold(row->Place(key),
-                 Numbers(*row, *row->FindColumn(settings->value), ValueOf(*row, settings->value), range.part));
+            HoldCell(*row, *row->FindColumn(settings->value), key, range, faults);
         }
+    }
+}
+
+/// The ranges of the tables that the game needs, or of all others.
+void CheckRanges(bool needed, std::vector<std::string>& faults) {
+    const std::vector<std::string_view> tables = UDataBase::NeededTables();
+    for (const Range& range : kRanges) {
+        if ((std::ranges::find(tables, range.table) != tables.end()) == needed) CheckRange(range, faults);
     }
 }
 
@@ -300,13 +296,14 @@ void CheckReference(const Reference& reference, std::vector<std::string>& faults
 void CheckLists(std::string_view table, std::vector<std::string>& faults) {
     for (const UDataBase* row : UDataManager::Rows(table)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
-        for (const auto& [key, raw] : row->Values) {
-            if (!key.starts_with("_s_")) continue;
-            const std::string column = key.substr(3);
+        // The raw texts of the lists, which sort together.
+        for (auto list = row->Values.lower_bound("_s_"); list != row->Values.end() && list->first.starts_with("_s_");
+             ++list) {
+            const std::string& raw = list->second;
             for (const std::string& entry : engine::Split(raw, ',')) {
                 if (engine::ParseInt(entry)) continue;
                 faults.push_back(engine::Format("{0}: \"{1}\" has an entry \"{2}\" that is no whole number",
-                                                row->Place(column), raw, entry));
+                                                row->Place(list->first.substr(3)), raw, entry));
                 break;
             }
         }
@@ -344,9 +341,7 @@ void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults)
 
 std::vector<std::string> TableRules::LessonFaults() {
     std::vector<std::string> faults;
-    for (const Range& range : kRanges) {
-        if (!IsNeeded(range.table)) CheckRange(range, faults);
-    }
+    CheckRanges(false, faults);
     return faults;
 }
 
@@ -373,9 +368,7 @@ std::vector<std::string> TableRules::Faults() {
         CheckPlaceholders(table, faults);
     for (const Given& given : kGiven) CheckGiven(given, faults);
     for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
-    for (const Range& range : kRanges) {
-        if (IsNeeded(range.table)) CheckRange(range, faults);
-    }
+    CheckRanges(true, faults);
     for (const Reference& reference : kReferences) CheckReference(reference, faults);
     return faults;
 }
