@@ -98,6 +98,8 @@ std::vector<Mistake> Mistakes() {
         {"tables", Cell("UDataLevel", 11003, "waveTme", 4), "UDataLevel.json, row 11003", "no column \"waveTme\""},
         {"tables", Cell("UDataShop", 5001, "name", "Fish & Chips"), "row 5001", "name is cut off"},
         {"tables", Cell("UDataShop", 5001, "id", 1000), "UDataShop.json, row 1000", "taken in UDataRole"},
+        // An id is read as the game reads it, blanks and all.
+        {"tables", Cell("UDataShop", 5001, "id", " 1000"), "UDataShop.json, row 1000", "taken in UDataRole"},
         {"tables", Write("CFG/UDataLevels.json", "[]"), "UDataLevels.json", "no record class"},
 
         {"references", Cell("UDataStuff", 10001, "lvSprite", "bun_box_1;Bun_box_2"), "row 10001, lvSprite",

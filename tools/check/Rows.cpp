@@ -28,6 +28,10 @@ std::vector<std::string> TableNames() {
     return names;
 }
 
+int IdOf(const engine::Json& row) {
+    return engine::ParseInt(row["id"].ToString()).value_or(0);
+}
+
 engine::Json ReadJson(const std::string& path) {
     return engine::Json::Parse(engine::Resources::ReadText(path, "json").value_or("")).value_or(engine::Json());
 }

@@ -111,6 +111,8 @@ void CheckTable(Report& report, const std::string& message, const std::function<
 
 /// The tables in "CFG" that have a record class.
 std::vector<std::string> TableNames();
+/// The id of a table's row as it is written, read as the loader reads it: " 1001" is 1001. 0 for one that is none.
+int IdOf(const engine::Json& row);
 /// A JSON resource as it is written; null when it is missing or malformed.
 engine::Json ReadJson(const std::string& path);
 /// The pieces between any of the separators, without the empty ones.

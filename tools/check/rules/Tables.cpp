@@ -64,11 +64,8 @@ void CheckTables(Report& report) {
     std::map<int, std::string> tableOfId;
     for (const std::string& table : TableNames()) {
         const Json rows = ReadJson("CFG/" + table);
-        // The ids as the game reads them, blanks and all.
-        const std::vector<const UDataBase*> loaded = UDataManager::Rows(table);
-        for (size_t i = 0; i < rows.Items().size(); ++i) {
-            const Json& row = rows.Items()[i];
-            const int id = i < loaded.size() ? loaded[i]->id : row["id"].AsInt();
+        for (const Json& row : rows.Items()) {
+            const int id = IdOf(row);
             const auto [first, isNew] = tableOfId.emplace(id, table);
             report.Expect(id > 0, RowPlace(table, id), "needs an id above 0");
             report.Expect(isNew, RowPlace(table, id), "the id is taken in " + first->second);
