@@ -78,6 +78,9 @@ public:
     /// The record classes marked `UDATA_NEEDED`, by name.
     static std::vector<std::string_view> NeededTables();
 
+    /// Reads "a_b;a_b;..." as pairs of whole numbers, as every such cell is read. Throws `std::invalid_argument`,
+    /// quoting the entry, for any other text.
+    static std::vector<std::pair<int, int>> ParsePairs(std::string_view text);
     /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}.
     static std::vector<int> ParseToIntArray(std::string_view data);
 

@@ -50,13 +50,7 @@ std::vector<int> Numbers(const std::string& text, std::string_view separators) {
 }
 
 std::vector<std::pair<int, int>> Pairs(const std::string& text) {
-    std::vector<std::pair<int, int>> pairs;
-    for (const std::string& entry : Pieces(text, ";")) {
-        const std::vector<int> numbers = Numbers(entry, "_");
-        if (numbers.size() != 2) throw std::invalid_argument(entry);
-        pairs.emplace_back(numbers[0], numbers[1]);
-    }
-    return pairs;
+    return UDataBase::ParsePairs(text);
 }
 
 bool IsNormal(const UDataLevel& level) {

@@ -117,9 +117,9 @@ int IdOf(const engine::Json& row);
 engine::Json ReadJson(const std::string& path);
 /// The pieces between any of the separators, without the empty ones.
 std::vector<std::string> Pieces(const std::string& text, std::string_view separators);
-/// Throws for a piece that is no whole number.
+/// Throws for a piece that is no whole number, which the game reads as it does (`engine::ToInt`).
 std::vector<int> Numbers(const std::string& text, std::string_view separators = ";");
-/// Reads "a_b;a_b;...". Throws for any other form.
+/// Reads "a_b;a_b;..." as the game does. Throws for any other form.
 std::vector<std::pair<int, int>> Pairs(const std::string& text);
 
 template <class List, class Value>
