@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "data/DataManager.h"
+#include "data/rules/TableRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
@@ -71,10 +72,11 @@ void Game::Start(const GameOptions& options, const std::string& systemLanguage) 
     }
     engine::Platform::Facts().language = options.language.empty() ? systemLanguage : options.language;
     for (const std::string& assignment : options.overrides) engine::Scenes::Override(assignment);
-    // Played on, a broken file would only show as a map without levels, or a screen that never ends.
-    if (const std::vector<std::string> faults = UContentFaults::Find(); !faults.empty()) {
-        throw std::runtime_error(engine::Join(faults, "\n"));
-    }
+    // Played on, a broken file would only show as a map without levels, or a screen that never ends; a row that breaks
+    // a rule of the tables as a level that costs nothing, or one that never ends.
+    std::vector<std::string> faults = UContentFaults::Find();
+    if (faults.empty()) faults = TableRules::Faults();
+    if (!faults.empty()) throw std::runtime_error(engine::Join(faults, "\n"));
     // Left to the boot's loading routine, a row that the queries cannot take would end the routine and leave its bar
     // waiting for ever.
     if (const std::optional<std::string> failure = IndexTables()) throw std::runtime_error(*failure);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Strings.h"
 
@@ -94,19 +95,22 @@ std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view te
     return numbers;
 }
 
-std::vector<std::pair<int, int>> UDataBase::Pairs(std::string_view column, std::string_view text) const {
+std::vector<std::pair<int, int>> UDataBase::ParsePairs(std::string_view text) {
     std::vector<std::pair<int, int>> pairs;
     for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
         const std::optional<int> first = engine::ParseInt(entry.substr(0, entry.find('_')));
         const std::optional<int> second =
             entry.find('_') == std::string::npos ? std::nullopt : engine::ParseInt(entry.substr(entry.find('_') + 1));
         if (!first || !second) {
-            throw std::invalid_argument(
-                engine::Format("{0}: \"{1}\" is not a pair of numbers such as 1_2", Place(column), entry));
+            throw std::invalid_argument(engine::Format("\"{0}\" is not a pair of numbers such as 1_2", entry));
         }
         pairs.emplace_back(*first, *second);
     }
     return pairs;
+}
+
+std::vector<std::pair<int, int>> UDataBase::Pairs(std::string_view column, std::string_view text) const {
+    return ReadCell(column, [&] { return ParsePairs(text); });
 }
 
 void UDataBase::AddValue(const std::string& key, std::string value) {
@@ -121,6 +125,15 @@ bool UDataBase::CheckProperty(const std::string& propertyName, std::string_view 
 const UDataBase::Column* UDataBase::FindColumn(std::string_view key) const {
     const auto found = std::ranges::find(columns, key, &Column::key);
     return found == columns.end() ? nullptr : &*found;
+}
+
+UDataBase::Column* UDataBase::FindColumn(std::string_view key) {
+    return const_cast<Column*>(std::as_const(*this).FindColumn(key));
+}
+
+bool UDataBase::Gives(std::string_view key) const {
+    const Column* column = FindColumn(key);
+    return column && column->given;
 }
 
 void UDataBase::AddColumn(Column column) {

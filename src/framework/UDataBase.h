@@ -66,6 +66,8 @@ public:
     struct Column {
         std::string_view key;
         Member member;
+        /// Whether the row gives the column, so that a number that is missing can be told from a 0.
+        bool given = false;
     };
     using Factory = std::unique_ptr<UDataBase> (*)();
 
@@ -76,6 +78,9 @@ public:
     /// The record classes marked `UDATA_NEEDED`, by name.
     static std::vector<std::string_view> NeededTables();
 
+    /// Reads "a_b;a_b;..." as pairs of whole numbers, as every such cell is read. Throws `std::invalid_argument`,
+    /// quoting the entry, for any other text.
+    static std::vector<std::pair<int, int>> ParsePairs(std::string_view text);
     /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}.
     static std::vector<int> ParseToIntArray(std::string_view data);
 
@@ -115,6 +120,9 @@ public:
 
     /// The column of that key; null when the record has none.
     const Column* FindColumn(std::string_view key) const;
+    Column* FindColumn(std::string_view key);
+    /// Whether the row gives the column of that key.
+    bool Gives(std::string_view key) const;
 
 protected:
     UDataBase() = default;

@@ -17,7 +17,12 @@ std::string CellText(const engine::Json& cell) {
 struct CellWriter {
     void operator()(int UDataBase::*member) const { item.*member = engine::ToInt(text); }
     void operator()(float UDataBase::*member) const { item.*member = engine::ToFloat(text); }
-    void operator()(bool UDataBase::*member) const { item.*member = engine::ToInt(text) == 1; }
+    void operator()(bool UDataBase::*member) const {
+        const int value = engine::ToInt(text);
+        // Read as false, a 2 would hide what the author meant.
+        if (value != 0 && value != 1) throw std::range_error("\"" + text + "\" is neither 0 nor 1");
+        item.*member = value == 1;
+    }
     void operator()(std::string UDataBase::*member) const { item.*member = text; }
     void operator()(UDataBase::ListMember member) const { item.*member.raw = text; }
 
@@ -87,7 +92,9 @@ void UDataParser::Add(std::unique_ptr<UDataBase> item) {
 }
 
 bool UDataParser::SetFieldValue(const std::string& fieldName, UDataBase& item, const std::string& value) {
-    const UDataBase::Column* column = item.FindColumn(fieldName);
-    if (column) std::visit(CellWriter{item, value}, column->member);
-    return column != nullptr;
+    UDataBase::Column* column = item.FindColumn(fieldName);
+    if (!column) return false;
+    std::visit(CellWriter{item, value}, column->member);
+    column->given = true;
+    return true;
 }

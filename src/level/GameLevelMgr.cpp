@@ -264,7 +264,7 @@ std::vector<int> GameLevelMgr::StarTargets(const UDataLevel& level) {
 
 std::vector<int> GameLevelMgr::GetLibCount() const {
     std::vector<int> counts;
-    for (const Entry& size : sizes) counts.push_back(size.value);
+    for (const Entry& size : sizes) counts.push_back(std::clamp(size.value, 0, UDataLevel::MAX_ORDERS));
     return counts;
 }
 

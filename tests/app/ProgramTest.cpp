@@ -155,21 +155,70 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         const Outcome outcome =
             RunProgram("SDL_VIDEODRIVER=dummy", "--content " + folder.Path() + " --save-dir " + save.Path());
         EXPECT_NE(outcome.exitCode, 0);
-        ASSERT_THAT(engine::Split(outcome.output, '\n'), testing::ElementsAre(HasSubstr(words), ""));
-        const std::string told = outcome.output.substr(outcome.output.find(": ") + 2);
+        // A station that is gone leaves every dish and station that names it without it, and each is told.
+        const std::string first = engine::Split(outcome.output, '\n').front();
+        ASSERT_THAT(first, HasSubstr(words));
+        const std::string told = first.substr(first.find(": ") + 2);
 
         drive::Session session;
         session.options.game.contentFolders = {folder.Path()};
         session.printer = [](const std::string&) {};
         drive::Script script(session);
         EXPECT_FALSE(script.Run("until LoginUI", "script"));
-        EXPECT_THAT(script.Complaints(),
-                    testing::Contains("script:1: until LoginUI: " + told.substr(0, told.size() - 1)));
+        EXPECT_THAT(script.Complaints(), testing::Contains(testing::StartsWith("script:1: until LoginUI: " + told)));
         session.Stop();
 
         const std::vector<std::string> findings = check::Run({folder.Path()});
         ASSERT_FALSE(findings.empty());
-        EXPECT_EQ(findings.front(), told.substr(0, told.size() - 1));
+        EXPECT_EQ(findings.front(), told);
+    }
+}
+
+// These loaded and the indexes took them, but they break play: a win that takes 70,000 coins, a level that costs no
+// stamina, a black level, or a level that throws at its start. The check tells each in the game's words.
+TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
+    const std::pair<ContentEdit, std::string> cases[] = {
+        // Read as the game reads it, blanks and all.
+        {{"CFG/UDataLevel.json", R"("goldAward": "75;40;40")", R"("goldAward": " -70000 ;40;40")"},
+         "CFG/UDataLevel.json, row 11004, goldAward: -70000 is not within 0 to 100000"},
+        {{"CFG/UDataLevel.json", R"({"id": 11004, "name": "Level 4", "level": 4)",
+          R"({"id": 11004, "name": "Level 4", "level": " 1001")"},
+         "CFG/UDataLevel.json, row 11004, level: 1001 is not within 1 to 999"},
+        {{"CFG/UDataStuff.json", R"("countMax": 4,)", R"("countMax": 2147483647,)"},
+         "CFG/UDataStuff.json, row 10003, countMax: 2147483647 is not within 1 to 20"},
+        // A 0-or-1 column reads nothing else.
+        {{"CFG/UDataLevel.json", R"("NpcAddSpeed": 0)", R"("NpcAddSpeed": 2)"},
+         R"(CFG/UDataLevel.json: the table does not load: row 1: column "NpcAddSpeed": "2" is neither 0 nor 1)"},
+        // An entry of a list that names nothing, or is missing.
+        {{"CFG/UDataLevel.json", R"("foodLib": "9002,9003,9008")", R"("foodLib": "9002,,9008")"},
+         R"(CFG/UDataLevel.json, row 11002, foodLib: "9002,,9008" has an entry "" that is no whole number)"},
+        {{"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": ",8001,8002,8003")"},
+         R"(CFG/UDataLevel.json, row 11001, npcLib: ",8001,8002,8003" has an entry "" that is no whole number)"},
+        {{"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")"},
+         "CFG/UDataLevel.json, row 11001, npcLib: UDataNPC has no id 8777"},
+        {{"CFG/UDataRole.json", R"("skillBox": 2001)", R"("skillBox": 2999)"},
+         "CFG/UDataRole.json, row 1001, skillBox: UDataSkill has no id 2999"},
+        // A number that is missing reads as 0: a level that costs nothing.
+        {{"CFG/UDataLevel.json", R"("powerCost": 2, )", ""},
+         "CFG/UDataLevel.json, row 11001, powerCost: is missing, and the game needs it"},
+        // The customers' table with only the row that stands for none.
+        {{"CFG/UDataNPC.json", "", R"([{"id": 8000, "name": "placeholder"}])"},
+         "CFG/UDataNPC.json: the table holds only its placeholder row, and the game cannot do without its rows"},
+    };
+    for (const auto& [edit, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const engine::TemporaryFolder folder;
+        engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
+
+        drive::Session session;
+        session.options.game.contentFolders = {folder.Path()};
+        session.printer = [](const std::string&) {};
+        drive::Script script(session);
+        EXPECT_FALSE(script.Run("until LoginUI", "script"));
+        EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr(expected)));
+        session.Stop();
+
+        EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(expected));
     }
 }
 

@@ -98,6 +98,8 @@ std::vector<Mistake> Mistakes() {
         {"tables", Cell("UDataLevel", 11003, "waveTme", 4), "UDataLevel.json, row 11003", "no column \"waveTme\""},
         {"tables", Cell("UDataShop", 5001, "name", "Fish & Chips"), "row 5001", "name is cut off"},
         {"tables", Cell("UDataShop", 5001, "id", 1000), "UDataShop.json, row 1000", "taken in UDataRole"},
+        // An id is read as the game reads it, blanks and all.
+        {"tables", Cell("UDataShop", 5001, "id", " 1000"), "UDataShop.json, row 1000", "taken in UDataRole"},
         {"tables", Write("CFG/UDataLevels.json", "[]"), "UDataLevels.json", "no record class"},
 
         {"references", Cell("UDataStuff", 10001, "lvSprite", "bun_box_1;Bun_box_2"), "row 10001, lvSprite",
@@ -303,9 +305,15 @@ TEST_P(PlantedMistakeTest, IsReportedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Check, PlantedMistakeTest, testing::ValuesIn(check::TopicNames()),
                          [](const auto& topic) { return topic.param; });
 
-TEST(CheckTest, TheContentGuideListsEveryRange) {
+// Both ways: a range that the guide leaves out is unknown to authors, and one that only the guide lists holds nowhere.
+TEST(CheckTest, TheContentGuideListsTheRangesAndNoOthers) {
     const std::string guide = engine::Files::Read(DINER_SOURCE_DIR "/docs/content.md").value_or("");
-    for (const std::string& line : check::RangeLines()) EXPECT_THAT(guide, testing::HasSubstr(line + "\n"));
+    const std::string section = guide.substr(guide.find("### Ranges"));
+    std::vector<std::string> listed;
+    for (const std::string& line : engine::Split(section.substr(0, section.find("\n#", 1)), '\n')) {
+        if (line.starts_with("| UData")) listed.push_back(line);
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(check::RangeLines()));
 }
 
 TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {
@@ -341,6 +349,22 @@ TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
     EXPECT_THAT(
         Findings({Cell("UDataStuff", 10009, "nextStuff", 10777)}, {"references", "levels", "layouts", "sounds"}),
         testing::ElementsAre("CFG/UDataStuff.json, row 10009, nextStuff: UDataStuff has no id 10777"));
+}
+
+// Looped over, each of these kept the check busy for minutes, or filled the memory.
+TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
+    const std::pair<Plant, std::string> cases[] = {
+        {Cell("UDataStuff", 10003, "countMax", 99999), "row 10003, countMax: 99999 is not within 1 to 20"},
+        {Cell("UDataStuff", 10003, "levelMax", 2147483647), "row 10003, levelMax: 2147483647 is not within 1 to 10"},
+        {Cell("UDataSoundGroup", 6001, "count", 2147483647), "row 6001, count: 2147483647 is not within 1 to 32"},
+        {Cell("UDataLevel", 11003, "countLib", "1_2147483647;2_0;3_0"),
+         "row 11003, countLib: 2147483647 is not within 0 to 50"},
+        {Replace("UIPrefabs/CollectUI.json", R"("repeat": 6)", R"("repeat": 100000)"),
+         "\"repeat\" makes 100000 copies, more than 1000"},
+    };
+    for (const auto& [plant, words] : cases) {
+        EXPECT_THAT(Findings({plant}, {}), testing::Contains(testing::HasSubstr(words)));
+    }
 }
 
 TEST(CheckTest, EmptyTablesAndScreensGiveFindingsAndNoCrash) {

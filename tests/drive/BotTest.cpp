@@ -33,12 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenKitchen{"UnknownDish",
                       {"CFG/UDataLevel.json", R"("foodLib": "9002,9008")", R"("foodLib": "9002,9008,9777")"},
-                      "the bot cannot cook the dish 9777, which UDataFood does not have"},
+                      "CFG/UDataLevel.json, row 11001, foodLib: UDataFood has no id 9777"},
         BrokenKitchen{"UnknownNextStuff",
                       {"CFG/UDataStuff.json",
                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 0)",
                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)"},
-                      "the bot cannot follow station 10003 to its nextStuff 10777"},
+                      "CFG/UDataStuff.json, row 10003, nextStuff: UDataStuff has no id 10777"},
         // The prices of the buns go to an id that nothing has: a level missing from them would take the
         // next level's price.
         BrokenKitchen{"UnpricedUpgrade",

@@ -51,7 +51,7 @@ protected:
 TEST_F(UDataManagerTest, CellsReachTheirMembersAndTheirTextForms) {
     Load(R"([{"id": "30001", "name": "Fox", "hp": "10&2&5", "speed": 1.50, "tame": 1, "note": "salt&pepper",
               "prey": "4,x,6&7", "unknown": [1]},
-             {"id": 30002, "hp": 2.0, "tame": 2, "note": true, "prey": ""}])");
+             {"id": 30002, "hp": 2.0, "tame": 0, "note": true, "prey": ""}])");
     const auto beasts = UDataManager::Find<UDataBeast>();
     ASSERT_EQ(beasts.size(), 2u);
 
@@ -75,6 +75,7 @@ TEST_F(UDataManagerTest, ABrokenTableIsLoggedAndLeftOutWhileTheOthersLoad) {
         {R"([{"prey": "", "hp": "10&"}])", R"(column "hp")"},
         {R"([{"prey": "", "speed": "fast"}])", R"(column "speed")"},
         {R"([{"prey": "", "tame": true}])", R"(column "tame")"},
+        {R"([{"prey": "", "tame": 2}])", R"(column "tame")"},
         {R"([{"prey": "", "unknown": null}])", R"(column "unknown")"},
         {R"([{"id": 30001}])", "row 1"},
         {"[7]", "row 1"},

@@ -28,6 +28,10 @@ std::vector<std::string> TableNames() {
     return names;
 }
 
+int IdOf(const engine::Json& row) {
+    return engine::ParseInt(row["id"].ToString()).value_or(0);
+}
+
 engine::Json ReadJson(const std::string& path) {
     return engine::Json::Parse(engine::Resources::ReadText(path, "json").value_or("")).value_or(engine::Json());
 }
@@ -46,13 +50,7 @@ std::vector<int> Numbers(const std::string& text, std::string_view separators) {
 }
 
 std::vector<std::pair<int, int>> Pairs(const std::string& text) {
-    std::vector<std::pair<int, int>> pairs;
-    for (const std::string& entry : Pieces(text, ";")) {
-        const std::vector<int> numbers = Numbers(entry, "_");
-        if (numbers.size() != 2) throw std::invalid_argument(entry);
-        pairs.emplace_back(numbers[0], numbers[1]);
-    }
-    return pairs;
+    return UDataBase::ParsePairs(text);
 }
 
 bool IsNormal(const UDataLevel& level) {

@@ -15,6 +15,7 @@
 #include "data/records/UDataFood.h"
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataStuff.h"
+#include "data/rules/TableRules.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "framework/UDataManager.h"
@@ -29,7 +30,7 @@ struct BrokenReference {};
 
 /// The first row of the customer, dish and station tables stands for "none".
 inline bool IsPlaceholder(int id) {
-    return id == 8000 || id == 9000 || id == 10000;
+    return TableRules::IsPlaceholder(id);
 }
 
 std::string TableFile(const std::string& table);
@@ -110,13 +111,15 @@ void CheckTable(Report& report, const std::string& message, const std::function<
 
 /// The tables in "CFG" that have a record class.
 std::vector<std::string> TableNames();
+/// The id of a table's row as it is written, read as the loader reads it: " 1001" is 1001. 0 for one that is none.
+int IdOf(const engine::Json& row);
 /// A JSON resource as it is written; null when it is missing or malformed.
 engine::Json ReadJson(const std::string& path);
 /// The pieces between any of the separators, without the empty ones.
 std::vector<std::string> Pieces(const std::string& text, std::string_view separators);
-/// Throws for a piece that is no whole number.
+/// Throws for a piece that is no whole number, which the game reads as it does (`engine::ToInt`).
 std::vector<int> Numbers(const std::string& text, std::string_view separators = ";");
-/// Reads "a_b;a_b;...". Throws for any other form.
+/// Reads "a_b;a_b;..." as the game does. Throws for any other form.
 std::vector<std::pair<int, int>> Pairs(const std::string& text);
 
 template <class List, class Value>

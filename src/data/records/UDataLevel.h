@@ -10,6 +10,9 @@ public:
     UDATA_NEEDED;
     UDATA_TEXTS("name");
 
+    /// The most orders of one size that `countLib` may draw. The game will not start with more.
+    static constexpr int MAX_ORDERS = 50;
+
     UDATA_COLUMN(int, level, 关卡编号);            ///< The level number, unique across the table.
     UDATA_LIST_COLUMN(npcLib, 顾客库);             ///< Customer types that may come.
     UDATA_LIST_COLUMN(foodLib, 食物库);            ///< Dishes served here.

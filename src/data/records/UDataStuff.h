@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "framework/UDataBase.h"
 
 /// A kitchen station: an appliance, an ingredient source or a plate. Row 10000 is a placeholder. A per-level list is
@@ -9,6 +11,10 @@ public:
     UDATA_TABLE(UDataStuff, 10000, 10999);
     UDATA_NEEDED;
     UDATA_TEXTS("name");
+
+    /// The most levels and the most units that a station may have. The game will not start with more, and what loops
+    /// over them goes no further.
+    static constexpr int MAX_LEVELS = 10, MAX_COUNT = 20;
 
     UDATA_COLUMN(std::string, name, 名称);           ///< Takes the column, so the base's `name` stays empty.
     UDATA_COLUMN(int, chapter, 章节);                ///< The chapter whose upgrade screen lists it.
@@ -31,4 +37,8 @@ public:
     UDATA_COLUMN(std::string, ripeFoodIcon, 熟食图标);  ///< Per level: the finished product.
     UDATA_COLUMN(std::string, bgIcon, 背景图标);        ///< Per level: the background.
     UDATA_COLUMN(bool, guideThree, 三级引导);           ///< Marks the last topping of dishes 9040 and 9042.
+
+    /// `levelMax` and `countMax`, to loop over: no more than the most.
+    int Levels() const { return std::clamp(levelMax, 0, MAX_LEVELS); }
+    int Counts() const { return std::clamp(countMax, 0, MAX_COUNT); }
 };

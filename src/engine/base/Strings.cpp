@@ -125,6 +125,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
 
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
+
 int ToInt(std::string_view text) {
     return RequireNumber<int>(text);
 }

@@ -32,6 +32,7 @@ inline bool Contains(std::string_view text, std::string_view part) {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 /// As the `Parse` functions, for texts that must be numbers: these throw `std::invalid_argument`.
 int ToInt(std::string_view text);

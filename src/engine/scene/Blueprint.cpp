@@ -15,6 +15,8 @@ namespace {
 
 constexpr int DeepestNesting = 32;
 constexpr const char* kNotAnObject = "a node must be an object";
+/// The most copies of one "repeat": more than any screen shows, and few enough to build at once.
+constexpr int MostRepeats = 1000;
 
 struct Cache {
     std::map<std::string, Blueprint::File> files;
@@ -66,6 +68,7 @@ std::vector<Json> Unroll(Json json) {
     const Vec2 step = json.Has("step") ? numbers.Read<Vec2>(json["step"]) : Vec2();
     const int columns = json["columns"].AsInt();
     const int count = repeat.IsArray() ? static_cast<int>(repeat.Items().size()) : numbers.Read<int>(repeat);
+    if (count > MostRepeats) Binder::Fail(Format("\"repeat\" makes {0} copies, more than {1}", count, MostRepeats));
     for (const char* key : {"repeat", "as", "step", "columns"}) json.Erase(key);
 
     std::vector<Json> copies;

@@ -10,6 +10,8 @@ public:
     UDATA_TABLE(UDataSoundGroup, 6000, 7999);
     UDATA_NEEDED;
     static constexpr const char* name_名字 = "name";
+    /// The most channels of a group. The game will not start with more, and makes no more.
+    static constexpr int MAX_COUNT = 32;
     UDATA_COLUMN(int, count, 数量);         ///< The number of channels.
     UDATA_COLUMN(std::string, path, 路径);  ///< The folder of the group's clips, ending with "/".
     UDATA_COLUMN(std::string, info, 说明);

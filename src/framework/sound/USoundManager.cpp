@@ -1,5 +1,6 @@
 #include "framework/sound/USoundManager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -97,7 +98,8 @@ void USoundManager::LoadConfig() {
     if (state.groupDic.empty()) {
         const engine::Ref<engine::Node> holder = Trans();
         for (const UDataSoundGroup* row : UDataManager::Find<UDataSoundGroup>()) {
-            state.groupDic.push_back({row, USoundGroup(engine::Node::Create(row->name, holder), row->count)});
+            state.groupDic.push_back({row, USoundGroup(engine::Node::Create(row->name, holder),
+                                                       std::clamp(row->count, 0, UDataSoundGroup::MAX_COUNT))});
             if (state.allPaused) state.groupDic.back().live.PauseAll();
         }
     }

@@ -153,7 +153,7 @@ Ref<Node> StuffItemBase::FindNumTrans(int number) const {
 Ref<Node> StuffItemBase::ShowLevelLook() {
     const int level = GetLevel();
     Ref<Node> shown;
-    for (int i = 1; i <= Data().levelMax; ++i) {
+    for (int i = 1; i <= Data().Levels(); ++i) {
         const Ref<Node> look = trans->FindChild(TAG_LV + std::to_string(i));
         if (!look) break;
         look->SetActive(i == level);

@@ -21,9 +21,9 @@ protected:
           {"id": 9001, "stuff": "10001", "desplay": 1}, {"id": 9002, "stuff": "10002", "desplay": 1},
           {"id": 9003, "stuff": "10003"}, {"id": 9004, "stuff": "10004", "desplay": 1}])");
         WriteContent("CFG/UDataLevel.json", R"([
-          {"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9001"},
-          {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001"},
-          {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004"}])");
+          {"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9001", "powerCost": 2},
+          {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001", "powerCost": 2},
+          {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004", "powerCost": 2}])");
         WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
         Boot();
         PlayerDataManager::curChapter() = 1;

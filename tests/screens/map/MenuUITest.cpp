@@ -116,8 +116,8 @@ TEST_F(MenuUITest, ShowsUnlimitedStaminaUntilItRunsOut) {
     EXPECT_EQ(DataManager::getCount(CurrentType::PowerTime), 0);
 }
 
-TEST_F(MenuUITest, AnActivityThatOpensAtTheLargestIntNeverShows) {
-    WriteContent({"CFG/UDataActivityLevel.json", R"("activityValue": "6")", R"("activityValue": "2147483647")"});
+TEST_F(MenuUITest, AnActivityThatOpensPastEveryLevelNeverShows) {
+    WriteContent({"CFG/UDataActivityLevel.json", R"("activityValue": "6")", R"("activityValue": "800")"});
     ToMap(40);
     EXPECT_FALSE(IsShown("MenuUI/ActivityBtn"));
 }
@@ -196,8 +196,8 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
 
 TEST_F(MenuUITest, NodesWithoutALevelRowAreHidden) {
     WriteContent("CFG/UDataLevel.json",
-                 R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002"},
-        {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9002"}])");
+                 R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002", "powerCost": 2},
+        {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9002", "powerCost": 2}])");
     ToMap();
     EXPECT_TRUE(IsShown(Node(1) + "/NextArrow"));
     for (const int k : {2, 3, 20}) EXPECT_FALSE(IsShown(Node(k))) << k;

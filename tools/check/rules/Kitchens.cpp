@@ -85,7 +85,7 @@ void CheckStations(Report& report) {
             {"an ingredient belongs to one base", BelongsToOneBase},
         });
     for (const Station* station : Rows<Station>()) {
-        for (int count = 2; count <= station->countMax; ++count) {
+        for (int count = 2; count <= station->Counts(); ++count) {
             report.ExpectExists(Kind::Sprite, engine::Format("num_{0}", count), Where(*station));
         }
     }

@@ -34,7 +34,7 @@ public:
             case 5:
                 return CheckSelfServer();
             case 6:
-                return RequireAll(report, root, {{".", "Tweener"}, Numbered("LV_", station.levelMax)});
+                return RequireAll(report, root, {{".", "Tweener"}, Numbered("LV_", station.Levels())});
             case 8:
                 return CheckTappable(), CheckSelfServer();
         }
@@ -42,11 +42,11 @@ public:
 
 private:
     void CheckTappable() const { RequireAll(report, root, {{".", "Tweener"}, {"ClickBtn", "Button"}}); }
-    std::vector<Element> Slots() const { return Require(report, root, Numbered("Num_", station.countMax)); }
+    std::vector<Element> Slots() const { return Require(report, root, Numbered("Num_", station.Counts())); }
 
     void CheckSource() const {
         CheckTappable();
-        for (const Element& look : Require(report, root, Numbered("LV_", station.levelMax))) CheckViews(look);
+        for (const Element& look : Require(report, root, Numbered("LV_", station.Levels()))) CheckViews(look);
     }
 
     void CheckSlots() const {
@@ -69,7 +69,7 @@ private:
             CheckTimer(cup, "TimeMake");
         }
         for (const Station* feeder : FeedersOf(station)) {
-            for (int cups = 1; cups <= feeder->levelMax; ++cups) {
+            for (int cups = 1; cups <= feeder->Levels(); ++cups) {
                 Require(report, root, {Format("MovePos/pos{0}", cups), "", cups > 1 ? cups : -1});
             }
         }

@@ -79,7 +79,7 @@ void CheckPrices(Report& report) {
 
     for (const UDataStuff* station :
          Rows<UDataStuff>([](const UDataStuff& s) { return s.chapter != kActivityChapter; })) {
-        for (int level = 2; level <= station->levelMax; ++level) {
+        for (int level = 2; level <= station->Levels(); ++level) {
             const UPayItem* record =
                 UPaymentConfigManager::GetPayConfigItem(station->id, level, UDealPayReason::升级, true);
             report.Expect(Granted(record, station->id, UPayRewardType::升级物品) == level, Where(*station),

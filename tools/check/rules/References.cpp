@@ -6,8 +6,6 @@
 namespace check {
 namespace {
 
-using engine::Json;
-
 enum Presence { Optional, Required };
 
 /// Columns that name resources, one or several joined by ";".
@@ -48,7 +46,8 @@ constexpr ResourceColumns kResourceColumns[] = {
     {"UDataStuff", "cookAudio countDownAudio", Optional, Kind::Sound},
 };
 
-/// Columns that name rows of the table `target` by their column `key`. In an optional one, 0 names none.
+/// Columns that name rows of the table `target` by their column `key`. In an optional one, 0 names none. Those into
+/// the tables that the game needs are the game's own rules (`TableRules`).
 struct RowColumns {
     const char* table;
     const char* columns;
@@ -58,35 +57,30 @@ struct RowColumns {
 };
 
 constexpr RowColumns kRowColumns[] = {
-    {"UDataCollect", "chapter", Required, "UDataChapter", "chapter"},
-    {"UDataEndLessLevel", "chapter", Required, "UDataChapter", "chapter"},
-    {"UDataFood", "stuff", Required, "UDataStuff"},
-    {"UDataFood", "stuff_gold", Optional, "UDataStuff"},
     {"UDataGuide", "nextStep", Optional, "UDataGuide", "step"},
     {"UDataGuide", "foodArr", Optional, "UDataFood"},
-    {"UDataLevel", "npcLib", Required, "UDataNPC"},
-    {"UDataLevel", "foodLib", Required, "UDataFood"},
     {"UDataLevel", "guideStep", Optional, "UDataGuide", "step"},
     {"UDataLevel", "storyId", Optional, "UDataStory", "storyId"},
-    {"UDataOptionalGuide", "stuffId", Required, "UDataStuff"},
-    {"UDataRole", "skillBox", Required, "UDataSkill"},
-    {"UDataShop", "goodsId", Required, "UDataItem"},
-    {"UDataSoundProp", "group", Required, "UDataSoundGroup", "name"},
-    {"UDataStage", "itemId", Required, "UDataItem"},
     {"UDataStory", "nextStoryId", Optional, "UDataStory", "storyId"},
     {"UDataStory", "guideId", Optional, "UDataGuide", "step"},
-    {"UDataStuff", "nextStuff", Optional, "UDataStuff"},
 };
+
+/// A cell as the game has read it; a list as it is written.
+std::string CellOf(const UDataBase& row, const std::string& column) {
+    for (const std::string& key : {column, "_s_" + column}) {
+        if (const auto found = row.Values.find(key); found != row.Values.end()) return found->second;
+    }
+    return {};
+}
 
 /// Calls `visit` with the place and the text of each name in the columns.
 template <class Columns, class Visit>
 void ForEachName(Report& report, const Columns& entry, Visit visit) {
-    const Json rows = ReadJson(std::string("CFG/") + entry.table);
-    for (const Json& row : rows.Items()) {
-        if (IsPlaceholder(row["id"].AsInt())) continue;
+    for (const UDataBase* row : UDataManager::Rows(entry.table)) {
+        if (IsPlaceholder(row->id)) continue;
         for (const std::string& column : engine::Split(entry.columns, ' ')) {
-            const std::string where = RowPlace(entry.table, row["id"].AsInt()) + ", " + column;
-            const std::vector<std::string> names = Pieces(row.Has(column) ? row[column].ToString() : "", ";,");
+            const std::string where = row->Place(column);
+            const std::vector<std::string> names = Pieces(CellOf(*row, column), ";,");
             report.Expect(entry.presence == Optional || !names.empty(), where, "must not be empty");
             for (const std::string& name : names) visit(where, name);
         }
@@ -102,10 +96,10 @@ void CheckReferences(Report& report) {
         });
     }
     for (const RowColumns& entry : kRowColumns) {
-        const Json targets = ReadJson(std::string("CFG/") + entry.target);
+        const std::vector<const UDataBase*> targets = UDataManager::Rows(entry.target);
         ForEachName(report, entry, [&](const std::string& where, const std::string& name) {
             if (entry.presence == Optional && name == "0") return;
-            const bool found = Any(targets.Items(), [&](const Json& row) { return row[entry.key].ToString() == name; });
+            const bool found = Any(targets, [&](const UDataBase* row) { return CellOf(*row, entry.key) == name; });
             report.Expect(found, where, engine::Format("{0} has no {1} {2}", entry.target, entry.key, name));
         });
     }

@@ -7,6 +7,7 @@
 #include "check/Topics.h"
 #include "data/pay/UPaymentConfigManager.h"
 #include "data/queries/DataManagerShop.h"
+#include "data/rules/TableRules.h"
 #include "engine/io/Resources.h"
 
 namespace check {
@@ -15,8 +16,8 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-void CheckCells(Report& report, const std::string& table, const Json& row) {
-    const std::string where = RowPlace(table, row["id"].AsInt());
+void CheckCells(Report& report, const std::string& table, int id, const Json& row) {
+    const std::string where = RowPlace(table, id);
     const auto record = UDataBase::FindClass(table)();
     for (const auto& [key, cell] : row.Members()) {
         report.Expect(record->FindColumn(key), where, Format("no column \"{0}\"", key));
@@ -38,7 +39,13 @@ bool LoadTables(Report& report) {
         }
     }
     // Before anything that follows from the lack, such as every chapter's levels when the levels are empty.
-    for (const std::string& lacking : UDataManager::Lacking()) report.Add(lacking);
+    const std::vector<std::string> lacking = UDataManager::Lacking();
+    for (const std::string& line : lacking) report.Add(line);
+    // The rules by which the game judges the rows, which it would not start without; as it does, only on tables that
+    // all load.
+    if (loaded && lacking.empty()) {
+        for (const std::string& fault : TableRules::Faults()) report.Add(fault);
+    }
     // Prices and award texts are read by the game's own code, which needs these.
     UPaymentConfigManager::Initialize();
     DataManagerShop::Init();
@@ -58,11 +65,11 @@ void CheckTables(Report& report) {
     for (const std::string& table : TableNames()) {
         const Json rows = ReadJson("CFG/" + table);
         for (const Json& row : rows.Items()) {
-            const int id = row["id"].AsInt();
+            const int id = IdOf(row);
             const auto [first, isNew] = tableOfId.emplace(id, table);
             report.Expect(id > 0, RowPlace(table, id), "needs an id above 0");
             report.Expect(isNew, RowPlace(table, id), "the id is taken in " + first->second);
-            CheckCells(report, table, row);
+            CheckCells(report, table, id, row);
         }
     }
 }

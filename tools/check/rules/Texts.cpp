@@ -177,7 +177,7 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
         report.Expect(textsOfRow.emplace(id, &own).second, where, "is given twice");
         const Json* original = nullptr;
         for (const Json& row : rows.Items()) {
-            if (row["id"].AsInt() == id) original = &row;
+            if (IdOf(row) == id) original = &row;
         }
         if (!report.Expect(original, where, TableFile(table) + " has no such row")) continue;
         for (const auto& [column, text] : own.Members()) {
@@ -195,7 +195,7 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
         }
     }
     for (const Json& row : rows.Items()) {
-        const int id = row["id"].AsInt();
+        const int id = IdOf(row);
         const auto own = textsOfRow.find(id);
         for (const std::string_view column : columns) {
             report.Expect(row[column].AsString().empty() || (own != textsOfRow.end() && own->second->Has(column)),
@@ -216,8 +216,8 @@ void CheckTexts(Report& report) {
         const Json rows = ReadJson("CFG/" + table);
         for (const Json& row : rows.Items()) {
             for (const std::string_view column : columns) {
-                CheckShown(report, Format("{0}, {1}", RowPlace(table, row["id"].AsInt()), column),
-                           row[column].AsString(), Script::Latin);
+                CheckShown(report, Format("{0}, {1}", RowPlace(table, IdOf(row)), column), row[column].AsString(),
+                           Script::Latin);
             }
         }
         for (const std::string& code : codes) {

@@ -41,7 +41,7 @@ std::set<std::string> Mentions() {
             note(engine::Format("{0}_{1}", picture->imgName, card));
     }
     for (const UDataStuff* station : Rows<UDataStuff>()) {
-        for (int count = 2; count <= station->countMax; ++count) note(engine::Format("num_{0}", count));
+        for (int count = 2; count <= station->Counts(); ++count) note(engine::Format("num_{0}", count));
     }
     return mentions;
 }

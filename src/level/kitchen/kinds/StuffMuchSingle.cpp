@@ -54,7 +54,7 @@ void StuffMuchSingle::OnLevelUpBackFun() {
     const std::string imgName = StuffDataManager::Instance().GetStuffLvSprite(Data());
     FlushLockUI(owned);
     int ind = 0;
-    for (int number = 1; number <= Data().countMax; ++number) {
+    for (int number = 1; number <= Data().Counts(); ++number) {
         const Ref<Node> numTrans = FindNumTrans(number);
         if (!numTrans) continue;
         numTrans->SetActive(number <= owned);

@@ -26,7 +26,7 @@ void StuffSingleMuch::PlaceCups() {
     const UDataStuff* feeder = StuffDataManager::Instance().FindCurStuffLastStuff(bindVO->stuffId);
     const int cups = feeder ? PlayerDataManager::GetStuffLv(*feeder) : 0;
     const std::vector<Ref<Node>> places = CalculateCupPosTran(cups);
-    for (int number = 1; number <= Data().countMax; ++number) {
+    for (int number = 1; number <= Data().Counts(); ++number) {
         const Ref<Node> numTrans = FindNumTrans(number);
         if (!numTrans) break;
         numTrans->SetActive(number <= cups);

@@ -15,7 +15,7 @@ void StuffSpecialSingleMuch::OnInit() {
 void StuffSpecialSingleMuch::OnLevelUpBackFun() {
     const std::string bgImgName = StuffDataManager::Instance().GetStuffGameBgSprite(Data());
     const int owned = GetNum();
-    for (int number = 1; number <= Data().countMax; ++number) {
+    for (int number = 1; number <= Data().Counts(); ++number) {
         const Ref<Node> numTrans = FindNumTrans(number);
         if (!numTrans) break;
         numTrans->SetActive(number <= owned);

@@ -1,0 +1,374 @@
+#include "data/rules/TableRules.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/records/UDataFood.h"
+#include "data/records/UDataLevel.h"
+#include "data/records/UDataNPC.h"
+#include "data/records/UDataStuff.h"
+#include "engine/base/Strings.h"
+#include "framework/UDataManager.h"
+#include "framework/sound/UDataSound.h"
+
+namespace {
+
+using Part = TableRules::Part;
+using Range = TableRules::Range;
+
+constexpr double kScreen = 1280;  ///< A position anywhere on the canvas, or just beside it.
+
+// Times are in seconds, and bounded to keep a level, a lesson or a story moving. A number outside its range still
+// reads as a number, but breaks play: an award that takes coins away, a cost that gives stamina back, a bar that reads
+// "0/0", or a count that the game loops over for ever.
+constexpr Range kRanges[] = {
+    {"UDataLevel", "level", 1, 999},
+    {"UDataLevel", "chapter", 1, 901},
+    {"UDataLevel", "sameFoodNum", 0, 20},
+    {"UDataLevel", "foodScreenNum", 1, 20, Part::SecondOfPairs},
+    {"UDataLevel", "countLib", 0, UDataLevel::MAX_ORDERS, Part::SecondOfPairs},
+    {"UDataLevel", "waveTime", 0, 60},
+    {"UDataLevel", "interValTime", 0, 60},
+    {"UDataLevel", "levelType", 1, 2},
+    {"UDataLevel", "NPCCount", 0, 100},
+    {"UDataLevel", "LevelTime", 0, 600},
+    {"UDataLevel", "winCondition", 1, 3},
+    {"UDataLevel", "lostCondition", 0, 4},
+    {"UDataLevel", "levelTarget", 1, 100000},
+    {"UDataLevel", "goldAward", 0, 100000},
+    {"UDataLevel", "guideStep", 0, 999},
+    {"UDataLevel", "storyId", 0, 999},
+    {"UDataLevel", "initWait", 0, 60},
+    {"UDataLevel", "npcCnt", 0, 100},
+    {"UDataLevel", "powerCost", 0, 30},
+    {"UDataLevel", "cardNum", 0, 100},
+
+    {"UDataChapter", "chapter", 1, 99},
+    {"UDataChapter", "starOpen", 0, 2400},
+    {"UDataChapter", "levelOpen", 0, 800},
+    {"UDataChapter", "starAward", 1, 2400, Part::FirstOfPairs},
+    {"UDataChapter", "starAward", 1, 10000, Part::SecondOfPairs},
+    {"UDataChapter", "nextChapterAward", 1, 100000, Part::SecondOfPairs},
+
+    {"UDataEndLessLevel", "chapter", 1, 99},
+    {"UDataEndLessLevel", "openCondition", 1, 800},
+    {"UDataEndLessLevel", "chanllengeCnt", 0, 10},
+    {"UDataEndLessLevel", "minTime", 1, 300},
+    {"UDataEndLessLevel", "reduceTime", 0, 60},
+    {"UDataEndLessLevel", "startReduce", 0, 1000},
+    {"UDataEndLessLevel", "invertCnt", 1, 1000},
+    {"UDataEndLessLevel", "startProp", 0, 100, Part::SecondOfPairs},
+    {"UDataEndLessLevel", "finialProp", 0, 100, Part::SecondOfPairs},
+    {"UDataEndLessLevel", "propVal", 0, 100},
+    {"UDataEndLessLevel", "invertProp", 1, 1000},
+
+    {"UDataActivityLevel", "openLevel", 1, 800},
+    {"UDataActivityLevel", "itemTotal", 1, 10000},
+    {"UDataActivityLevel", "levelGap", 1, 20},
+    {"UDataActivityLevel", "boxAward_*", 1, 100000, Part::SecondOfPairs},
+
+    {"UDataStage", "itemType", 1, 5},
+    {"UDataStage", "itemEffect", 0, 300},
+    {"UDataStage", "watchVideo", 0, 20},
+
+    {"UDataFood", "complex", 1, 10},
+    {"UDataFood", "foodScale", 0.1, 2},
+
+    {"UDataStuff", "chapter", 1, 901},
+    {"UDataStuff", "StuffType", 1, 20, Part::FirstOfPairs},
+    {"UDataStuff", "addNum", 0, 10},
+    {"UDataStuff", "priority", 0, 100},
+    {"UDataStuff", "levelMax", 1, UDataStuff::MAX_LEVELS},
+    {"UDataStuff", "countMax", 1, UDataStuff::MAX_COUNT},
+    {"UDataStuff", "modelType", 1, 8},
+    {"UDataStuff", "makeTime", 0, 60},
+    {"UDataStuff", "failTime", 0, 60},
+    {"UDataStuff", "goldNum", 0, 10000},
+    {"UDataStuff", "openLevel", 0, 800},
+
+    {"UDataNPC", "waitTime", 0, 300},
+    {"UDataNPC", "angerTime", 0, 300},
+
+    {"UDataRole", "videoTime", 0, 20},
+    {"UDataSkill", "maxLevel", 1, 20},
+    {"UDataSkill", "effectVal", 0, 60},
+    {"UDataSkill", "levelOpen", 0, 800},
+    {"UDataSkill", "levelExp", 1, 100000},
+    {"UDataSkill", "initTime", 0, 10},
+    {"UDataSkill", "skillType", 1, 4},
+    {"UDataShop", "goodsNum", 1, 100000},
+    {"UDataCollect", "chapter", 1, 99},
+    {"UDataCollect", "group", 1, 10},
+
+    {"UDataGuide", "step", 1, 999},
+    {"UDataGuide", "describPos", -kScreen, kScreen},
+    {"UDataGuide", "modelPos", -kScreen, kScreen},
+    {"UDataGuide", "recordStep", 0, 2},
+    {"UDataGuide", "guideType", 0, 4},
+    {"UDataGuide", "nextStep", 0, 999},
+    {"UDataGuide", "fingerRotate", -kScreen, kScreen},
+    {"UDataGuide", "dragPos", -kScreen, kScreen},
+    {"UDataGuide", "flyTime", 0, 5},
+    {"UDataGuide", "scaleVal", 0.1, 5},
+    {"UDataGuide", "openCOndition", 0, 1},
+    {"UDataGuide", "uiCondition", -1, 999},
+    {"UDataGuide", "waitTime", 0, 10},
+    {"UDataOptionalGuide", "step", 1, 9},
+    {"UDataOptionalGuide", "stuffType", 1, 20},
+    {"UDataOptionalGuide", "fingerPos", -kScreen, kScreen},
+    {"UDataStory", "storyId", 1, 999},
+    {"UDataStory", "recordId", 0, 999},
+    {"UDataStory", "waitTime", 1, 60},
+    {"UDataStory", "nextStoryId", 0, 999},
+    {"UDataStory", "openCondition", 0, 3},
+    {"UDataStory", "openNum", 0, 800},
+    {"UDataStory", "guideId", 0, 999},
+    {"UDataStory", "alpha", 0, 1},
+    {"UDataStory", "guideWaitTime", 0, 10},
+
+    {"UDataSoundGroup", "count", 1, UDataSoundGroup::MAX_COUNT},
+    {"UDataSoundProp", "priority", 0, 100},
+    {"UDataSoundProp", "volume", 0.01, 1},
+    {"UDataSoundProp", "minDistance", 0, 10000},
+    {"UDataSoundProp", "maxDistance", 0, 10000},
+};
+
+/// The tables of settings, whose rows are a key and a value.
+struct Settings {
+    const char* table;
+    const char* key;
+    const char* value;
+};
+
+constexpr Settings kSettings[] = {{"UDataActivityLevel", "activityKey", "activityValue"}};
+
+/// A column that names rows of the table `target` by their column `key`. In an optional one, 0 names none.
+struct Reference {
+    const char* table;
+    const char* column;
+    bool optional;
+    const char* target;
+    const char* key = "id";
+};
+
+// Only those into tables that the game needs: a lesson or a story that is missing is not shown.
+constexpr Reference kReferences[] = {
+    {"UDataCollect", "chapter", false, "UDataChapter", "chapter"},
+    {"UDataEndLessLevel", "chapter", false, "UDataChapter", "chapter"},
+    {"UDataFood", "stuff", false, "UDataStuff"},
+    {"UDataFood", "stuff_gold", true, "UDataStuff"},
+    {"UDataLevel", "npcLib", false, "UDataNPC"},
+    {"UDataLevel", "foodLib", false, "UDataFood"},
+    {"UDataOptionalGuide", "stuffId", false, "UDataStuff"},
+    {"UDataRole", "skillBox", false, "UDataSkill"},
+    {"UDataShop", "goodsId", false, "UDataItem"},
+    {"UDataSoundProp", "group", false, "UDataSoundGroup", "name"},
+    {"UDataStage", "itemId", false, "UDataItem"},
+    {"UDataStuff", "nextStuff", true, "UDataStuff"},
+};
+
+const Settings* SettingsOf(std::string_view table) {
+    const auto found = std::ranges::find(kSettings, table, &Settings::table);
+    return found == std::end(kSettings) ? nullptr : found;
+}
+
+bool Names(std::string_view pattern, std::string_view key) {
+    return pattern.ends_with('*') ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern;
+}
+
+std::string ValueOf(const UDataBase& row, const std::string& column) {
+    const auto found = row.Values.find(column);
+    return found == row.Values.end() ? std::string() : found->second;
+}
+
+/// The pieces of a cell of several numbers that a range holds for, as the game splits them.
+std::vector<std::string> Pieces(std::string_view text, Part part) {
+    if (part == Part::Every) {
+        std::string joined(text);
+        std::ranges::replace_if(
+            joined, [](char letter) { return letter == '_' || letter == ',' || letter == '|'; }, ';');
+        return engine::SplitNonEmpty(joined, ';');
+    }
+    std::vector<std::string> pieces;
+    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+        const std::vector<std::string> pair = engine::Split(entry, '_');
+        if (pair.size() == 2) pieces.push_back(pair[part == Part::FirstOfPairs ? 0 : 1]);
+    }
+    return pieces;
+}
+
+std::string Within(std::string_view text, const Range& range) {
+    return engine::Format("{0} is not within {1} to {2}", std::string(text), engine::ToText(range.lowest),
+                          engine::ToText(range.highest));
+}
+
+/// Holds each number of a cell to the range as the game reads it, and tells where one is not. A text cell of numbers
+/// is read piece by piece; a piece that is no number is the rules of the cell's form, not of its range. The words
+/// are made only for a number outside, since this runs at every start.
+void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string_view place, const Range& range,
+              std::vector<std::string>& faults) {
+    const auto outside = [&](double number) { return number < range.lowest || number > range.highest; };
+    const auto tell = [&](std::string_view text) {
+        faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
+    };
+    std::visit(
+        [&]<class M>(M member) {
+            if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
+                if (outside(row.*member)) tell(engine::ToText(row.*member));
+            } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
+                for (const std::string& piece : Pieces(row.*member, range.part)) {
+                    if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
+                }
+            }
+        },
+        column.member);
+}
+
+void CheckRange(const Range& range, std::vector<std::string>& faults) {
+    const Settings* settings = SettingsOf(range.table);
+    for (const UDataBase* row : UDataManager::Rows(range.table)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        if (!settings) {
+            const UDataBase::Column* column = row->FindColumn(range.column);
+            if (!column) throw std::logic_error(std::string(range.table) + " has no column " + range.column);
+            // A number that the row leaves out is told only where the game needs it (`kGiven`).
+            if (column->given) HoldCell(*row, *column, range.column, range, faults);
+        } else if (const std::string key = ValueOf(*row, settings->key); Names(range.column, key)) {
+            HoldCell(*row, *row->FindColumn(settings->value), key, range, faults);
+        }
+    }
+}
+
+/// The ranges of the tables that the game needs, or of all others.
+void CheckRanges(bool needed, std::vector<std::string>& faults) {
+    const std::vector<std::string_view> tables = UDataBase::NeededTables();
+    for (const Range& range : kRanges) {
+        if ((std::ranges::find(tables, range.table) != tables.end()) == needed) CheckRange(range, faults);
+    }
+}
+
+/// The ids that a cell names, as texts in the form of the target's column: a list's entries, or the pieces of a text
+/// joined by ";" or ",".
+std::vector<std::string> NamesOf(const UDataBase& row, const UDataBase::Column& column) {
+    std::vector<std::string> names;
+    std::visit(
+        [&]<class M>(M member) {
+            if constexpr (std::is_same_v<M, UDataBase::ListMember>) {
+                for (const int id : row.*member.list) names.push_back(engine::ToText(id));
+            } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
+                std::string text = row.*member;
+                std::ranges::replace(text, ',', ';');
+                for (const std::string& piece : engine::SplitNonEmpty(text, ';')) {
+                    const std::optional<int> id = engine::ParseInt(piece);
+                    names.push_back(id ? engine::ToText(*id) : engine::Trim(piece));
+                }
+            } else {
+                names.push_back(ValueOf(row, std::string(column.key)));
+            }
+        },
+        column.member);
+    return names;
+}
+
+void CheckReference(const Reference& reference, std::vector<std::string>& faults) {
+    std::set<std::string> targets;
+    for (const UDataBase* target : UDataManager::Rows(reference.target))
+        targets.insert(ValueOf(*target, reference.key));
+    for (const UDataBase* row : UDataManager::Rows(reference.table)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        const UDataBase::Column* column = row->FindColumn(reference.column);
+        if (!column) throw std::logic_error(std::string(reference.table) + " has no column " + reference.column);
+        std::vector<std::string> names = NamesOf(*row, *column);
+        if (reference.optional) std::erase(names, "0");
+        if (!reference.optional && names.empty())
+            faults.push_back(row->Place(reference.column) + ": must not be empty");
+        for (const std::string& name : names) {
+            if (targets.contains(name)) continue;
+            faults.push_back(engine::Format("{0}: {1} has no {2} {3}", row->Place(reference.column), reference.target,
+                                            reference.key, name));
+        }
+    }
+}
+
+/// A list's entries are ids: an empty one, as in "9002,,9003", would be read as 0 and name nothing.
+void CheckLists(std::string_view table, std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(table)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        // The raw texts of the lists, which sort together.
+        for (auto list = row->Values.lower_bound("_s_"); list != row->Values.end() && list->first.starts_with("_s_");
+             ++list) {
+            const std::string& raw = list->second;
+            for (const std::string& entry : engine::Split(raw, ',')) {
+                if (engine::ParseInt(entry)) continue;
+                faults.push_back(engine::Format("{0}: \"{1}\" has an entry \"{2}\" that is no whole number",
+                                                row->Place(list->first.substr(3)), raw, entry));
+                break;
+            }
+        }
+    }
+}
+
+/// A column that every row must give, since 0 is a number it may hold but not one to fall back on: a level whose cost
+/// is missing would be free. A missing number that its range refuses is told by the range; one that names a row, by
+/// the reference.
+struct Given {
+    const char* table;
+    const char* column;
+};
+
+constexpr Given kGiven[] = {{"UDataLevel", "powerCost"}};
+
+void CheckGiven(const Given& given, std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(given.table)) {
+        if (!TableRules::IsPlaceholder(row->id) && !row->Gives(given.column))
+            faults.push_back(row->Place(given.column) + ": is missing, and the game needs it");
+    }
+}
+
+/// A table that holds only the row that stands for "none" has nothing to play with.
+void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults) {
+    const std::vector<const UDataBase*> rows = UDataManager::Rows(table);
+    if (rows.empty() ||
+        !std::ranges::all_of(rows, [](const UDataBase* row) { return TableRules::IsPlaceholder(row->id); }))
+        return;
+    faults.push_back(UDataBase::TableFile(table) +
+                     ": the table holds only its placeholder row, and the game cannot do without its rows");
+}
+
+}  // namespace
+
+std::vector<std::string> TableRules::LessonFaults() {
+    std::vector<std::string> faults;
+    CheckRanges(false, faults);
+    return faults;
+}
+
+std::span<const Range> TableRules::Ranges() {
+    return kRanges;
+}
+
+std::string TableRules::RangeLine(const Range& range) {
+    const char* part = range.part == Part::FirstOfPairs    ? ", first of each pair"
+                       : range.part == Part::SecondOfPairs ? ", second of each pair"
+                                                           : "";
+    return engine::Format("| {0} | {1}{2} | {3} | {4} |", range.table, range.column, part, engine::ToText(range.lowest),
+                          engine::ToText(range.highest));
+}
+
+bool TableRules::IsPlaceholder(int id) {
+    return id == UDataNPC::MIN_ID || id == UDataFood::MIN_ID || id == UDataStuff::MIN_ID;
+}
+
+std::vector<std::string> TableRules::Faults() {
+    std::vector<std::string> faults;
+    // Before anything that follows from it, such as a level's customers that name nothing.
+    for (const std::string_view table : {UDataNPC::TableName, UDataFood::TableName, UDataStuff::TableName})
+        CheckPlaceholders(table, faults);
+    for (const Given& given : kGiven) CheckGiven(given, faults);
+    for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
+    CheckRanges(true, faults);
+    for (const Reference& reference : kReferences) CheckReference(reference, faults);
+    return faults;
+}

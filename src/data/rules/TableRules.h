@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The rules that decide whether the loaded tables can be played. A row that breaks one would show as a level that
+/// costs nothing, a black level, an award that takes coins away or a screen that throws, so the game refuses to start
+/// with any of them, and the content check reports them in the same words: "CFG/UDataLevel.json, row 11003,
+/// powerCost: -1 is not within 0 to 30". Every cell is read as the loader and the game's code read it.
+class TableRules {
+public:
+    /// Which numbers of a cell a range holds for. A list reads "a;b;c", a list of pairs "a_b;c_d".
+    enum class Part { Every, FirstOfPairs, SecondOfPairs };
+
+    /// The plausible range of a number that the game reads. In a table of settings, `column` is the setting's key;
+    /// a key that ends in "*" stands for every key that starts so.
+    struct Range {
+        const char* table;
+        const char* column;
+        double lowest, highest;
+        Part part = Part::Every;
+    };
+
+    static std::span<const Range> Ranges();
+    /// A range as a row of the table in the content guide: "| UDataLevel | countLib, second of each pair | 0 | 50 |".
+    static std::string RangeLine(const Range& range);
+
+    /// Each a line "file, row, column: what is wrong". The tables must be loaded.
+    static std::vector<std::string> Faults();
+    /// The numbers outside their ranges in the tables that the game can do without: the lessons, the soft guide and
+    /// the stories. A lesson that waits too long only tries the player's patience, so these are the check's alone.
+    static std::vector<std::string> LessonFaults();
+
+    /// Whether a row stands for "none": the first row of the customer, dish and station tables.
+    static bool IsPlaceholder(int id);
+};
