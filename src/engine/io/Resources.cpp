@@ -48,14 +48,17 @@ std::vector<std::string> ListEntries(const std::vector<std::string>& layers, std
 std::vector<std::string> ListFiles(const std::vector<std::string>& layers, std::string_view folder,
                                    std::string_view extension) {
     return ListEntries(layers, folder, [wanted = Dotted(extension)](const fs::directory_entry& entry) {
-        const bool matches = entry.is_regular_file() && (wanted.empty() || entry.path().extension() == wanted);
+        // A link that leads to itself is no file; `Faults` names it.
+        std::error_code ignored;
+        const bool matches = entry.is_regular_file(ignored) && (wanted.empty() || entry.path().extension() == wanted);
         return matches ? entry.path().stem().string() : "";
     });
 }
 
 std::vector<std::string> ListSubfolders(const std::vector<std::string>& layers, std::string_view folder) {
     return ListEntries(layers, folder, [](const fs::directory_entry& entry) {
-        return entry.is_directory() ? entry.path().filename().string() : "";
+        std::error_code ignored;
+        return entry.is_directory(ignored) ? entry.path().filename().string() : "";
     });
 }
 
