@@ -19,40 +19,50 @@ struct Kind {
     std::string_view folder, extension;
     /// Whether the files are templates rather than settings, tables or pictures.
     bool templates = false;
+    /// How many folders down from the content's root the game looks for them, where it does not look at any depth.
+    int deepest = 0;
 };
 
-// Where the game looks for its files, by the folder under the content's root, at any depth below it. The sound
-// recipes are the build's, which makes the clips from them.
+// Where the game looks for its files, by the folder under the content's root. The tables and the language files lie
+// directly in theirs, and a language's texts of the tables in a folder of that language. The sound recipes are the
+// build's, which makes the clips from them.
 constexpr Kind kRead[] = {
-    {"CFG", ".json"},           {"Language", ".txt"},
-    {"Language", ".json"},      {"LoadSprite", ".svg"},
-    {"LoadSprite", ".json"},    {"LoadMaterial", ".json"},
-    {"Sound", ".wav"},          {"UIPrefabs", ".json", true},
-    {"Widgets", ".json", true}, {"Scenes", ".json", true},
-    {"NPC", ".json", true},     {"Players", ".json", true},
-    {"Effect", ".json", true},  {"ConfirmUIItem", ".json", true},
-    {"UI", ".json", true},      {"Offline", ".json", true},
+    {"CFG", ".json", false, 1}, {"Language", ".txt", false, 1},   {"Language", ".json", false, 2},
+    {"LoadSprite", ".svg"},     {"LoadSprite", ".json"},          {"LoadMaterial", ".json"},
+    {"Sound", ".wav"},          {"UIPrefabs", ".json", true},     {"Widgets", ".json", true},
+    {"Scenes", ".json", true},  {"NPC", ".json", true},           {"Players", ".json", true},
+    {"Effect", ".json", true},  {"ConfirmUIItem", ".json", true}, {"UI", ".json", true},
+    {"Offline", ".json", true},
 };
 
 /// The language that the others are translated from.
 constexpr const char* kReference = "en";
+
+/// Whether the game looks that many folders down for such files.
+bool ReachesDepth(const Kind& kind, std::ptrdiff_t depth) {
+    return kind.deepest == 0 || depth <= kind.deepest;
+}
 
 const Kind* KindOf(std::string_view path) {
     const size_t slash = path.find('/');
     const size_t dot = path.rfind('.');
     if (slash == std::string_view::npos || dot == std::string_view::npos || dot < path.rfind('/')) return nullptr;
     const auto found = std::ranges::find_if(kRead, [&](const Kind& read) {
-        return read.folder == path.substr(0, slash) && read.extension == path.substr(dot);
+        return read.folder == path.substr(0, slash) && read.extension == path.substr(dot) &&
+               ReachesDepth(read, std::ranges::count(path, '/'));
     });
     return found == std::end(kRead) ? nullptr : &*found;
 }
 
-/// A folder of the game's own, or one below it. Such folders have no dot in their names, so one with a dot is a
-/// file, or at least nothing that the game would look into.
+/// A folder of the game's own, or one below it that the game looks into. Such folders have no dot in their names, so
+/// one with a dot is a file, or at least nothing that the game would look into.
 bool IsReadFolder(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
-    return path.find('.') == std::string_view::npos &&
-           std::ranges::any_of(kRead, [&](const Kind& read) { return read.folder == top; });
+    // The files that the game looks for in a folder lie one further down.
+    const std::ptrdiff_t depth = std::ranges::count(path, '/') + 1;
+    return path.find('.') == std::string_view::npos && std::ranges::any_of(kRead, [&](const Kind& read) {
+               return read.folder == top && ReachesDepth(read, depth);
+           });
 }
 
 /// Every template's file. It touches nothing of the running application, so that it can read on a thread of its own.

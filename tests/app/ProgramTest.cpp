@@ -87,6 +87,12 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
             fs::create_symlink(folder / "gone", folder / path);
         };
     };
+    const auto loop = [](const std::string& path) {
+        return [=](const fs::path& folder) {
+            fs::create_directories((folder / path).parent_path());
+            fs::create_symlink(fs::path(path).filename(), folder / path);
+        };
+    };
     // The bundled table with one piece of it replaced: it loads, but does not fit the other tables.
     const auto edited = [](const std::string& file, const std::string& piece, const std::string& replacement) {
         return [edit = ContentEdit{file, piece, replacement}](const fs::path& folder) {
@@ -106,6 +112,10 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         // Where a folder is meant, the bundled files would have been read as though the folder had never been laid.
         {link("CFG"), "CFG: cannot be read from {0}: it is a link to nothing"},
         {link("UIPrefabs/Map"), "UIPrefabs/Map: cannot be read from {0}: it is a link to nothing"},
+        // Listing a folder stopped at a link that leads to itself, with no file named.
+        {loop("CFG/UDataLevel.json"), "CFG/UDataLevel.json: cannot be read from {0}: it is a link to nothing"},
+        {loop("UIPrefabs/Map/Lessons.json"),
+         "UIPrefabs/Map/Lessons.json: cannot be read from {0}: it is a link to nothing"},
         // These started, and then nothing could be bought, a screen did not open, or labels were blank.
         {cutShort("CFG/UDatapayConfig.json"), "CFG/UDatapayConfig.json: the price table does not load: parse error"},
         {written("CFG/UDatapayConfig.json", ""), "CFG/UDatapayConfig.json: the price table is empty"},
@@ -226,7 +236,8 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
 TEST(BrokenContentTest, FilesThatTheGameNeverReadsStopNothing) {
     namespace fs = std::filesystem;
     const engine::TemporaryFolder folder;
-    for (const char* file : {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README"}) {
+    for (const char* file : {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README",
+                             "CFG/drafts/UDataLevel.json", "Language/zh_Hans/old/UDataRole.json"}) {
         fs::create_directories((fs::path(folder.Path()) / file).parent_path());
         fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/" + file);
     }

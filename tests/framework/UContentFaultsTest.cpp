@@ -27,11 +27,14 @@ TEST_F(UContentFaultsTest, EveryBundledFileButTheBuildsOwnIsAtAPathThatTheGameRe
 
 TEST_F(UContentFaultsTest, APathIsReadByItsFolderAndExtension) {
     for (const char* path : {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG",
-                             "UIPrefabs/Map", "Language/zh_Hans"}) {
+                             "UIPrefabs/Map", "UIPrefabs/Map/Lessons", "Language/zh_Hans", "Language/KeptLatin.json"}) {
         EXPECT_TRUE(UContentFaults::IsRead(path)) << path;
     }
     for (const char* path : {"docs/old-notes.txt", "CFG/notes.txt", "CFG.json", "UDataLevel.json", "docs", "README",
-                             "Language/zh_Hans.d/notes", "Sound/Menu/waltz.recipes"}) {
+                             "Language/zh_Hans.d/notes", "Sound/Menu/waltz.recipes",
+                             // The tables and language files are looked for only where they belong.
+                             "CFG/drafts", "CFG/drafts/UDataLevel.json", "Language/drafts/en.txt",
+                             "Language/zh_Hans/old", "Language/zh_Hans/old/UDataRole.json"}) {
         EXPECT_FALSE(UContentFaults::IsRead(path)) << path;
     }
 }

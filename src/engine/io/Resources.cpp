@@ -48,15 +48,48 @@ std::vector<std::string> ListEntries(const std::vector<std::string>& layers, std
 std::vector<std::string> ListFiles(const std::vector<std::string>& layers, std::string_view folder,
                                    std::string_view extension) {
     return ListEntries(layers, folder, [wanted = Dotted(extension)](const fs::directory_entry& entry) {
-        const bool matches = entry.is_regular_file() && (wanted.empty() || entry.path().extension() == wanted);
+        // A link that leads to itself is no file; `Faults` names it.
+        std::error_code ignored;
+        const bool matches = entry.is_regular_file(ignored) && (wanted.empty() || entry.path().extension() == wanted);
         return matches ? entry.path().stem().string() : "";
     });
 }
 
 std::vector<std::string> ListSubfolders(const std::vector<std::string>& layers, std::string_view folder) {
     return ListEntries(layers, folder, [](const fs::directory_entry& entry) {
-        return entry.is_directory() ? entry.path().filename().string() : "";
+        std::error_code ignored;
+        return entry.is_directory(ignored) ? entry.path().filename().string() : "";
     });
+}
+
+/// The folders that a resource folder stands for in the layers that have it, with every link followed.
+std::vector<std::string> RealFolders(const std::vector<std::string>& layers, std::string_view folder) {
+    std::vector<std::string> real;
+    for (const std::string& layer : layers) {
+        std::error_code missing;
+        const fs::path path = fs::canonical(fs::path(layer) / folder, missing);
+        if (!missing) real.push_back(path.string());
+    }
+    return real;
+}
+
+/// `above` holds the real folders that the walk stands in, so that a link back up to one of them is not walked
+/// again: it would lead as deep as the system follows links.
+std::vector<std::string> ListTreeBelow(const std::vector<std::string>& layers, std::string_view folder,
+                                       std::string_view extension, std::set<std::string>& above) {
+    const std::vector<std::string> real = RealFolders(layers, folder);
+    if (std::ranges::any_of(real, [&](const std::string& path) { return above.contains(path); })) return {};
+    above.insert(real.begin(), real.end());
+    const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::vector<std::string> paths;
+    for (const std::string& name : ListFiles(layers, folder, extension)) paths.push_back(prefix + name);
+    for (const std::string& name : ListSubfolders(layers, folder)) {
+        const auto below = ListTreeBelow(layers, prefix + name, extension, above);
+        paths.insert(paths.end(), below.begin(), below.end());
+    }
+    for (const std::string& path : real) above.erase(path);
+    std::ranges::sort(paths);
+    return paths;
 }
 
 }  // namespace
@@ -136,15 +169,9 @@ std::vector<std::string> Resources::ListTree(std::string_view folder, std::strin
 
 std::vector<std::string> Resources::ListTreeIn(const std::vector<std::string>& folders, std::string_view folder,
                                                std::string_view extension) {
-    const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
-    std::vector<std::string> paths;
-    for (const std::string& name : ListFiles(folders, folder, extension)) paths.push_back(prefix + name);
-    for (const std::string& name : ListSubfolders(folders, folder)) {
-        const auto below = ListTreeIn(folders, prefix + name, extension);
-        paths.insert(paths.end(), below.begin(), below.end());
-    }
-    std::ranges::sort(paths);
-    return paths;
+    if (!StaysInside(folder)) return {};
+    std::set<std::string> above;
+    return ListTreeBelow(folders, folder, extension, above);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/io/Resources.h"
 
+#include <filesystem>
+
 #include "support/EngineTest.h"
 
 using engine::Files;
@@ -23,6 +25,21 @@ TEST_F(ResourcesTest, ALaterFolderHidesAnEarlierOneFileByFile) {
     EXPECT_THAT(Resources::List("T"), ElementsAre("a", "b", "c", "雾"));
     EXPECT_THAT(Resources::ListTree("T", "txt"), ElementsAre("T/Deep/d", "T/a", "T/b", "T/雾"));
     EXPECT_THAT(Resources::List("Nowhere"), IsEmpty());
+}
+
+// Two links back up would have made the tree of every depth that the system allows, each twice as wide.
+TEST_F(ResourcesTest, ATreeFollowsLinkedFoldersButNotBackUp) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder content, shared;
+    Files::Write(content.Path() + "/T/Deep/d.txt", "");
+    Files::Write(shared.Path() + "/s.txt", "");
+    fs::create_symlink(shared.Path(), content.Path() + "/T/Shared");
+    fs::create_symlink("..", content.Path() + "/T/Deep/Up");
+    fs::create_symlink("../..", content.Path() + "/T/Deep/Top");
+    fs::create_symlink(".", content.Path() + "/T/Here");
+    Resources::AddFolder(content.Path());
+
+    EXPECT_THAT(Resources::ListTree("T", "txt"), ElementsAre("T/Deep/d", "T/Shared/s"));
 }
 
 TEST_F(ResourcesTest, PathsCannotLeaveTheContent) {
