@@ -78,13 +78,34 @@ std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string
     return files;
 }
 
-/// Keeps the templates for the screens that open them later.
+/// Every template that a node of `json` extends by a name written out, into `names`. A name that a parameter fills in
+/// is the building's to judge.
+void AddExtended(const engine::Json& json, std::set<std::string>& names) {
+    for (const engine::Json& item : json.Items()) AddExtended(item, names);
+    for (const auto& [key, value] : json.Members()) {
+        if (key == "extends" && value.IsString() && value.AsString().find("${") == std::string::npos)
+            names.insert(value.AsString());
+        AddExtended(value, names);
+    }
+}
+
+/// Keeps the templates for the screens that open them later. A template that extends one that does not exist would
+/// leave its screen unbuilt when it opens.
 std::vector<std::string> TemplateFaults(std::vector<engine::Blueprint::File> files) {
     std::vector<std::string> faults;
+    std::set<std::string> paths;
+    for (const engine::Blueprint::File& file : files) paths.insert(file.path);
     for (engine::Blueprint::File& file : files) {
         const std::string path = file.path;
+        std::set<std::string> extended;
+        if (file.json) AddExtended(*file.json, extended);
         if (const auto failure = engine::Blueprint::Keep(std::move(file))) {
             faults.push_back(path + ".json: the template does not load: " + *failure);
+            continue;
+        }
+        for (const std::string& base : extended) {
+            if (!paths.contains(base))
+                faults.push_back(engine::Format("{0}.json: extends \"{1}\", which is no template", path, base));
         }
     }
     return faults;

@@ -128,6 +128,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         {cutShort("UIPrefabs/ShopUI.json"), "UIPrefabs/ShopUI.json: the template does not load: parse error"},
         {written("Widgets/Popup.json", "[]"),
          "Widgets/Popup.json: the template does not load: a node must be an object"},
+        {written("UIPrefabs/ShopUI.json", R"({"extends": "UIPrefabs/Gone"})"),
+         R"(UIPrefabs/ShopUI.json: extends "UIPrefabs/Gone", which is no template)"},
         {written("Language/zh_Hans.txt", "\n"), "Language/zh_Hans.txt: holds no texts, so every label would be blank"},
         {cutAtLine("Language/zh_Hans.txt"), "Language/zh_Hans.txt: has no text for "},
         {cutShort("Language/en.txt"), "Language/en.txt: has no text for "},
