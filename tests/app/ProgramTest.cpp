@@ -198,6 +198,15 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
          "CFG/UDataLevel.json, row 11001, npcLib: UDataNPC has no id 8777"},
         {{"CFG/UDataRole.json", R"("skillBox": 2001)", R"("skillBox": 2999)"},
          "CFG/UDataRole.json, row 1001, skillBox: UDataSkill has no id 2999"},
+        // A station's list with a number for each level: the first throws when a dish is served, the second cooks
+        // at once at level 2.
+        {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},
+         R"(CFG/UDataStuff.json, row 10001, goldNum: "2;x;4" needs levelMax (3) whole numbers joined by ";")"},
+        {{"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
+         R"(CFG/UDataStuff.json, row 10003, makeTime: "5;;3" must be "0", or levelMax (3) whole numbers above 0 joined by ";")"},
+        // A lesson that waits for hours before it shows, with the screen held for it.
+        {{"CFG/UDataGuide.json", R"("waitTime": 0.4})", R"("waitTime": 36000})"},
+         "CFG/UDataGuide.json, row 13012, waitTime: 36000 is not within 0 to 10"},
         // A number that is missing reads as 0: a level that costs nothing.
         {{"CFG/UDataLevel.json", R"("powerCost": 2, )", ""},
          "CFG/UDataLevel.json, row 11001, powerCost: is missing, and the game needs it"},

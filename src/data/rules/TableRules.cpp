@@ -110,23 +110,23 @@ constexpr Range kRanges[] = {
     {"UDataGuide", "nextStep", 0, 999},
     {"UDataGuide", "fingerRotate", -kScreen, kScreen},
     {"UDataGuide", "dragPos", -kScreen, kScreen},
-    {"UDataGuide", "flyTime", 0, 5},
+    {"UDataGuide", "flyTime", 0, 5, Part::Every, true},
     {"UDataGuide", "scaleVal", 0.1, 5},
     {"UDataGuide", "openCOndition", 0, 1},
     {"UDataGuide", "uiCondition", -1, 999},
-    {"UDataGuide", "waitTime", 0, 10},
+    {"UDataGuide", "waitTime", 0, 10, Part::Every, true},
     {"UDataOptionalGuide", "step", 1, 9},
     {"UDataOptionalGuide", "stuffType", 1, 20},
     {"UDataOptionalGuide", "fingerPos", -kScreen, kScreen},
     {"UDataStory", "storyId", 1, 999},
     {"UDataStory", "recordId", 0, 999},
-    {"UDataStory", "waitTime", 1, 60},
+    {"UDataStory", "waitTime", 1, 60, Part::Every, true},
     {"UDataStory", "nextStoryId", 0, 999},
     {"UDataStory", "openCondition", 0, 3},
     {"UDataStory", "openNum", 0, 800},
     {"UDataStory", "guideId", 0, 999},
     {"UDataStory", "alpha", 0, 1},
-    {"UDataStory", "guideWaitTime", 0, 10},
+    {"UDataStory", "guideWaitTime", 0, 10, Part::Every, true},
 
     {"UDataSoundGroup", "count", 1, UDataSoundGroup::MAX_COUNT},
     {"UDataSoundProp", "priority", 0, 100},
@@ -241,11 +241,12 @@ void CheckRange(const Range& range, std::vector<std::string>& faults) {
     }
 }
 
-/// The ranges of the tables that the game needs, or of all others.
-void CheckRanges(bool needed, std::vector<std::string>& faults) {
+/// The ranges that the start holds (those of the tables that the game needs, and those `held`), or all others.
+void CheckRanges(bool atStart, std::vector<std::string>& faults) {
     const std::vector<std::string_view> tables = UDataBase::NeededTables();
     for (const Range& range : kRanges) {
-        if ((std::ranges::find(tables, range.table) != tables.end()) == needed) CheckRange(range, faults);
+        if ((range.held || std::ranges::find(tables, range.table) != tables.end()) == atStart)
+            CheckRange(range, faults);
     }
 }
 
@@ -327,6 +328,39 @@ void CheckGiven(const Given& given, std::vector<std::string>& faults) {
     }
 }
 
+/// A station's list with one whole number for each of its levels, as the kitchen reads it: a piece that is no number
+/// would throw when a dish is served, or make a timed station cook at once. A list that may stand for none gives "0".
+struct PerLevel {
+    const char* column;
+    std::string UDataStuff::*list;
+    bool noneAllowed;
+    int least;
+};
+
+const PerLevel kPerLevel[] = {
+    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum, false, 0},
+    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime, true, 1},
+};
+
+void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(UDataStuff::TableName)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        const auto& station = static_cast<const UDataStuff&>(*row);
+        const std::string& text = station.*rule.list;
+        if (rule.noneAllowed && text == "0") continue;
+        const std::vector<std::string> entries = engine::Split(text, ';');
+        const bool holds =
+            std::ssize(entries) == station.levelMax && std::ranges::all_of(entries, [&](const auto& entry) {
+                const std::optional<int> number = engine::ParseInt(entry);
+                return number && *number >= rule.least;
+            });
+        if (holds) continue;
+        faults.push_back(engine::Format(
+            "{0}: \"{1}\" {2}levelMax ({3}) whole numbers{4} joined by \";\"", row->Place(rule.column), text,
+            rule.noneAllowed ? "must be \"0\", or " : "needs ", station.levelMax, rule.least > 0 ? " above 0" : ""));
+    }
+}
+
 /// A table that holds only the row that stands for "none" has nothing to play with.
 void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults) {
     const std::vector<const UDataBase*> rows = UDataManager::Rows(table);
@@ -369,6 +403,7 @@ std::vector<std::string> TableRules::Faults() {
     for (const Given& given : kGiven) CheckGiven(given, faults);
     for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
     CheckRanges(true, faults);
+    for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
     for (const Reference& reference : kReferences) CheckReference(reference, faults);
     return faults;
 }
