@@ -204,11 +204,30 @@ std::string Within(std::string_view text, const Range& range) {
                           engine::ToText(range.highest));
 }
 
+/// The words for the first entry of a text cell of numbers that the game could not read, as the game's own reading
+/// words it: a piece that is no number, or in a list of pairs an entry that is not two numbers joined by "_". Such a
+/// cell throws where the game reads it, at a level's start or its win. Empty entries are passed over, as the game
+/// passes them.
+std::optional<std::string> Unreadable(std::string_view text, Part part) {
+    if (part == Part::Every) {
+        for (const std::string& piece : Pieces(text, part)) {
+            if (!engine::ParseDouble(piece)) return engine::Format("\"{0}\" is not a valid number", piece);
+        }
+        return std::nullopt;
+    }
+    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+        const std::vector<std::string> pair = engine::Split(entry, '_');
+        if (pair.size() != 2 || !engine::ParseDouble(pair[0]) || !engine::ParseDouble(pair[1]))
+            return engine::Format("\"{0}\" is not a pair of numbers such as 1_2", entry);
+    }
+    return std::nullopt;
+}
+
 /// Holds each number of a cell to the range as the game reads it, and tells where one is not. A text cell of numbers
-/// is read piece by piece; a piece that is no number is the rules of the cell's form, not of its range. The words
-/// are made only for a number outside, since this runs at every start.
+/// is read piece by piece; with `form`, a piece that the game could not read is told too. The words are made only for
+/// a fault, since this runs at every start.
 void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string_view place, const Range& range,
-              std::vector<std::string>& faults) {
+              bool form, std::vector<std::string>& faults) {
     const auto outside = [&](double number) { return number < range.lowest || number > range.highest; };
     const auto tell = [&](std::string_view text) {
         faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
@@ -218,6 +237,10 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
             if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
                 if (outside(row.*member)) tell(engine::ToText(row.*member));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
+                if (const auto unreadable = form ? Unreadable(row.*member, range.part) : std::nullopt) {
+                    faults.push_back(row.Place(place) + ": " + *unreadable);
+                    return;
+                }
                 for (const std::string& piece : Pieces(row.*member, range.part)) {
                     if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
                 }
@@ -228,15 +251,19 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
 
 void CheckRange(const Range& range, std::vector<std::string>& faults) {
     const Settings* settings = SettingsOf(range.table);
+    // A column with a range for each half of its pairs has its form told once.
+    const bool form = &range == std::ranges::find_if(kRanges, [&](const Range& other) {
+        return std::string_view(other.table) == range.table && std::string_view(other.column) == range.column;
+    });
     for (const UDataBase* row : UDataManager::Rows(range.table)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
         if (!settings) {
             const UDataBase::Column* column = row->FindColumn(range.column);
             if (!column) throw std::logic_error(std::string(range.table) + " has no column " + range.column);
             // A number that the row leaves out is told only where the game needs it (`kGiven`).
-            if (column->given) HoldCell(*row, *column, range.column, range, faults);
+            if (column->given) HoldCell(*row, *column, range.column, range, form, faults);
         } else if (const std::string key = ValueOf(*row, settings->key); Names(range.column, key)) {
-            HoldCell(*row, *row->FindColumn(settings->value), key, range, faults);
+            HoldCell(*row, *row->FindColumn(settings->value), key, range, form, faults);
         }
     }
 }
@@ -328,36 +355,56 @@ void CheckGiven(const Given& given, std::vector<std::string>& faults) {
     }
 }
 
-/// A station's list with one whole number for each of its levels, as the kitchen reads it: a piece that is no number
-/// would throw when a dish is served, or make a timed station cook at once. A list that may stand for none gives "0".
+/// A station's list with a whole number for each of its levels, read as the kitchen reads it. A piece that is no
+/// number throws when a dish is served (`goldNum`), or cooks at once at that level (`makeTime`, whose empty pieces are
+/// levels too). How many there are is the content check's: a short list repeats its last.
 struct PerLevel {
     const char* column;
     std::string UDataStuff::*list;
-    bool noneAllowed;
-    int least;
+    bool emptyPieces;
 };
 
 const PerLevel kPerLevel[] = {
-    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum, false, 0},
-    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime, true, 1},
+    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum, false},
+    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime, true},
 };
 
 void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
     for (const UDataBase* row : UDataManager::Rows(UDataStuff::TableName)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
-        const auto& station = static_cast<const UDataStuff&>(*row);
-        const std::string& text = station.*rule.list;
-        if (rule.noneAllowed && text == "0") continue;
-        const std::vector<std::string> entries = engine::Split(text, ';');
-        const bool holds =
-            std::ssize(entries) == station.levelMax && std::ranges::all_of(entries, [&](const auto& entry) {
-                const std::optional<int> number = engine::ParseInt(entry);
-                return number && *number >= rule.least;
-            });
-        if (holds) continue;
-        faults.push_back(engine::Format(
-            "{0}: \"{1}\" {2}levelMax ({3}) whole numbers{4} joined by \";\"", row->Place(rule.column), text,
-            rule.noneAllowed ? "must be \"0\", or " : "needs ", station.levelMax, rule.least > 0 ? " above 0" : ""));
+        const std::string& text = static_cast<const UDataStuff&>(*row).*rule.list;
+        if (text.empty()) continue;
+        const std::vector<std::string> pieces =
+            rule.emptyPieces ? engine::Split(text, ';') : engine::SplitNonEmpty(text, ';');
+        const auto piece =
+            std::ranges::find_if(pieces, [](const std::string& piece) { return !engine::ParseInt(piece); });
+        if (piece != pieces.end())
+            faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", row->Place(rule.column), *piece));
+    }
+}
+
+/// A level's fixed orders come first, and each must be one that its kitchen can make: a dish of another level waits
+/// for ever, and one that is no dish throws.
+void CheckFixedOrders(std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(UDataLevel::TableName)) {
+        const auto& level = static_cast<const UDataLevel&>(*row);
+        for (const std::string& order : engine::SplitNonEmpty(level.fixFood, ';')) {
+            const std::vector<std::string> dishes = engine::SplitNonEmpty(order, '_');
+            const std::string place = row->Place(UDataLevel::fixFood_固定订单);
+            const auto unread =
+                std::ranges::find_if(dishes, [](const std::string& dish) { return !engine::ParseInt(dish); });
+            if (unread != dishes.end()) {
+                faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", place, *unread));
+                break;
+            }
+            const bool fits =
+                dishes.size() <= 3 && std::ranges::all_of(dishes, [&](const std::string& dish) {
+                    return std::ranges::find(level.foodLib, *engine::ParseInt(dish)) != level.foodLib.end();
+                });
+            if (fits) continue;
+            faults.push_back(engine::Format("{0}: the order \"{1}\" is not 1 to 3 dishes of foodLib", place, order));
+            break;
+        }
     }
 }
 
@@ -404,6 +451,7 @@ std::vector<std::string> TableRules::Faults() {
     for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
     CheckRanges(true, faults);
     for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
+    CheckFixedOrders(faults);
     for (const Reference& reference : kReferences) CheckReference(reference, faults);
     return faults;
 }

@@ -48,14 +48,20 @@ void CheckStations(Report& report) {
                  });
                  return sharers.empty() || sharers.front()->chapter == s.chapter;
              }},
-            // goldNum and makeTime, which the kitchen reads as numbers, are the game's own rules (`TableRules`).
             {"lvSprite needs levelMax entries", [](const Station& s) { return PerLevel(s, s.lvSprite); }},
+            {"goldNum needs levelMax numbers",
+             [](const Station& s) { return std::ssize(Numbers(s.goldNum)) == s.levelMax; }},
             {"StuffIcon, ripeFoodIcon and bgIcon need levelMax entries or none",
              [](const Station& s) {
                  return All(std::array{s.StuffIcon, s.ripeFoodIcon, s.bgIcon},
                             [&](const std::string& list) { return list.empty() || PerLevel(s, list); });
              }},
             {"kind 4 needs a bgIcon", [](const Station& s) { return s.modelType != 4 || !s.bgIcon.empty(); }},
+            {"makeTime must be \"0\", or levelMax whole numbers above 0",
+             [](const Station& s) {
+                 return s.makeTime == "0" ||
+                        (PerLevel(s, s.makeTime) && All(Numbers(s.makeTime), [](int seconds) { return seconds > 0; }));
+             }},
             {"kinds 3, 5 and 8 need a makeTime",
              [](const Station& s) {
                  return !OneOf(s.modelType, {3, 5, 8}) || IsTimed(s);
