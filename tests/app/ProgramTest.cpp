@@ -211,6 +211,8 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
          R"(CFG/UDataStuff.json, row 10001, goldNum: "x" is not a valid number)"},
         {{"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
          R"(CFG/UDataStuff.json, row 10003, makeTime: "" is not a valid number)"},
+        {{"CFG/UDataGuide.json", R"("foodArr": "9002;9008")", R"("foodArr": " 9002;9099")"},
+         "CFG/UDataGuide.json, row 13040, foodArr: UDataFood has no id 9099"},
         // A lesson that waits for hours before it shows, with the screen held for it.
         {{"CFG/UDataGuide.json", R"("waitTime": 0.4})", R"("waitTime": 36000})"},
          "CFG/UDataGuide.json, row 13012, waitTime: 36000 is not within 0 to 10"},

@@ -153,12 +153,14 @@ struct Reference {
     const char* key = "id";
 };
 
-// Only those into tables that the game needs: a lesson or a story that is missing is not shown.
+// Only those into tables that the game needs: a lesson or a story that is missing is not shown. A lesson's dish that
+// is none would be ordered, and the lesson would wait for ever for it to be served.
 constexpr Reference kReferences[] = {
     {"UDataCollect", "chapter", false, "UDataChapter", "chapter"},
     {"UDataEndLessLevel", "chapter", false, "UDataChapter", "chapter"},
     {"UDataFood", "stuff", false, "UDataStuff"},
     {"UDataFood", "stuff_gold", true, "UDataStuff"},
+    {"UDataGuide", "foodArr", true, "UDataFood"},
     {"UDataLevel", "npcLib", false, "UDataNPC"},
     {"UDataLevel", "foodLib", false, "UDataFood"},
     {"UDataOptionalGuide", "stuffId", false, "UDataStuff"},
