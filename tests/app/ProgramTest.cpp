@@ -205,6 +205,9 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
          R"(CFG/UDataLevel.json, row 11001, goldAward: "x" is not a valid number)"},
         {{"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
          R"(CFG/UDataLevel.json, row 11001, fixFood: the order "9099" is not 1 to 3 dishes of foodLib)"},
+        // The starter pack's days, read when its buyer comes back for a day's gift.
+        {{"CFG/UDataGameConfig.json", R"("value": "5")", R"("value": "x")"},
+         R"(CFG/UDataGameConfig.json, row 21004, NoviceGiftDay: "x" is not a valid number)"},
         // A station's list with a number for each level: the first throws when a dish is served, the second cooks
         // at once at level 2.
         {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},

@@ -68,6 +68,7 @@ constexpr Range kRanges[] = {
     {"UDataActivityLevel", "itemTotal", 1, 10000},
     {"UDataActivityLevel", "levelGap", 1, 20},
     {"UDataActivityLevel", "boxAward_*", 1, 100000, Part::SecondOfPairs},
+    {"UDataGameConfig", "NoviceGiftDay", 1, 30},
 
     {"UDataStage", "itemType", 1, 5},
     {"UDataStage", "itemEffect", 0, 300},
@@ -142,7 +143,8 @@ struct Settings {
     const char* value;
 };
 
-constexpr Settings kSettings[] = {{"UDataActivityLevel", "activityKey", "activityValue"}};
+constexpr Settings kSettings[] = {{"UDataActivityLevel", "activityKey", "activityValue"},
+                                  {"UDataGameConfig", "key", "value"}};
 
 /// A column that names rows of the table `target` by their column `key`. In an optional one, 0 names none.
 struct Reference {
