@@ -210,6 +210,27 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
          "CFG/UDataLevel.json, row 11001, npcLib: UDataNPC has no id 8777"},
         {{"CFG/UDataRole.json", R"("skillBox": 2001)", R"("skillBox": 2999)"},
          "CFG/UDataRole.json, row 1001, skillBox: UDataSkill has no id 2999"},
+        // A cell of numbers that the game reads only at a level's start or its win, where it then threw.
+        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_x;3_0")"},
+         R"(CFG/UDataLevel.json, row 11001, countLib: "2_x" is not a pair of numbers such as 1_2)"},
+        {{"CFG/UDataLevel.json", R"("goldAward": "65;30;30")", R"("goldAward": "65;x;30")"},
+         R"(CFG/UDataLevel.json, row 11001, goldAward: "x" is not a valid number)"},
+        {{"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
+         R"(CFG/UDataLevel.json, row 11001, fixFood: the order "9099" is not 1 to 3 dishes of foodLib)"},
+        // The starter pack's days, read when its buyer comes back for a day's gift.
+        {{"CFG/UDataGameConfig.json", R"("value": "5")", R"("value": "x")"},
+         R"(CFG/UDataGameConfig.json, row 21004, NoviceGiftDay: "x" is not a valid number)"},
+        // A station's list with a number for each level: the first throws when a dish is served, the second cooks
+        // at once at level 2.
+        {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},
+         R"(CFG/UDataStuff.json, row 10001, goldNum: "x" is not a valid number)"},
+        {{"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
+         R"(CFG/UDataStuff.json, row 10003, makeTime: "" is not a valid number)"},
+        {{"CFG/UDataGuide.json", R"("foodArr": "9002;9008")", R"("foodArr": " 9002;9099")"},
+         "CFG/UDataGuide.json, row 13040, foodArr: UDataFood has no id 9099"},
+        // A lesson that waits for hours before it shows, with the screen held for it.
+        {{"CFG/UDataGuide.json", R"("waitTime": 0.4})", R"("waitTime": 36000})"},
+         "CFG/UDataGuide.json, row 13012, waitTime: 36000 is not within 0 to 10"},
         // A number that is missing reads as 0: a level that costs nothing.
         {{"CFG/UDataLevel.json", R"("powerCost": 2, )", ""},
          "CFG/UDataLevel.json, row 11001, powerCost: is missing, and the game needs it"},

@@ -68,6 +68,7 @@ constexpr Range kRanges[] = {
     {"UDataActivityLevel", "itemTotal", 1, 10000},
     {"UDataActivityLevel", "levelGap", 1, 20},
     {"UDataActivityLevel", "boxAward_*", 1, 100000, Part::SecondOfPairs},
+    {"UDataGameConfig", "NoviceGiftDay", 1, 30},
 
     {"UDataStage", "itemType", 1, 5},
     {"UDataStage", "itemEffect", 0, 300},
@@ -110,23 +111,23 @@ constexpr Range kRanges[] = {
     {"UDataGuide", "nextStep", 0, 999},
     {"UDataGuide", "fingerRotate", -kScreen, kScreen},
     {"UDataGuide", "dragPos", -kScreen, kScreen},
-    {"UDataGuide", "flyTime", 0, 5},
+    {"UDataGuide", "flyTime", 0, 5, Part::Every, true},
     {"UDataGuide", "scaleVal", 0.1, 5},
     {"UDataGuide", "openCOndition", 0, 1},
     {"UDataGuide", "uiCondition", -1, 999},
-    {"UDataGuide", "waitTime", 0, 10},
+    {"UDataGuide", "waitTime", 0, 10, Part::Every, true},
     {"UDataOptionalGuide", "step", 1, 9},
     {"UDataOptionalGuide", "stuffType", 1, 20},
     {"UDataOptionalGuide", "fingerPos", -kScreen, kScreen},
     {"UDataStory", "storyId", 1, 999},
     {"UDataStory", "recordId", 0, 999},
-    {"UDataStory", "waitTime", 1, 60},
+    {"UDataStory", "waitTime", 1, 60, Part::Every, true},
     {"UDataStory", "nextStoryId", 0, 999},
     {"UDataStory", "openCondition", 0, 3},
     {"UDataStory", "openNum", 0, 800},
     {"UDataStory", "guideId", 0, 999},
     {"UDataStory", "alpha", 0, 1},
-    {"UDataStory", "guideWaitTime", 0, 10},
+    {"UDataStory", "guideWaitTime", 0, 10, Part::Every, true},
 
     {"UDataSoundGroup", "count", 1, UDataSoundGroup::MAX_COUNT},
     {"UDataSoundProp", "priority", 0, 100},
@@ -142,7 +143,8 @@ struct Settings {
     const char* value;
 };
 
-constexpr Settings kSettings[] = {{"UDataActivityLevel", "activityKey", "activityValue"}};
+constexpr Settings kSettings[] = {{"UDataActivityLevel", "activityKey", "activityValue"},
+                                  {"UDataGameConfig", "key", "value"}};
 
 /// A column that names rows of the table `target` by their column `key`. In an optional one, 0 names none.
 struct Reference {
@@ -153,12 +155,14 @@ struct Reference {
     const char* key = "id";
 };
 
-// Only those into tables that the game needs: a lesson or a story that is missing is not shown.
+// Only those into tables that the game needs: a lesson or a story that is missing is not shown. A lesson's dish that
+// is none would be ordered, and the lesson would wait for ever for it to be served.
 constexpr Reference kReferences[] = {
     {"UDataCollect", "chapter", false, "UDataChapter", "chapter"},
     {"UDataEndLessLevel", "chapter", false, "UDataChapter", "chapter"},
     {"UDataFood", "stuff", false, "UDataStuff"},
     {"UDataFood", "stuff_gold", true, "UDataStuff"},
+    {"UDataGuide", "foodArr", true, "UDataFood"},
     {"UDataLevel", "npcLib", false, "UDataNPC"},
     {"UDataLevel", "foodLib", false, "UDataFood"},
     {"UDataOptionalGuide", "stuffId", false, "UDataStuff"},
@@ -204,11 +208,30 @@ std::string Within(std::string_view text, const Range& range) {
                           engine::ToText(range.highest));
 }
 
+/// The words for the first entry of a text cell of numbers that the game could not read, as the game's own reading
+/// words it: a piece that is no number, or in a list of pairs an entry that is not two numbers joined by "_". Such a
+/// cell throws where the game reads it, at a level's start or its win. Empty entries are passed over, as the game
+/// passes them.
+std::optional<std::string> Unreadable(std::string_view text, Part part) {
+    if (part == Part::Every) {
+        for (const std::string& piece : Pieces(text, part)) {
+            if (!engine::ParseDouble(piece)) return engine::Format("\"{0}\" is not a valid number", piece);
+        }
+        return std::nullopt;
+    }
+    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+        const std::vector<std::string> pair = engine::Split(entry, '_');
+        if (pair.size() != 2 || !engine::ParseDouble(pair[0]) || !engine::ParseDouble(pair[1]))
+            return engine::Format("\"{0}\" is not a pair of numbers such as 1_2", entry);
+    }
+    return std::nullopt;
+}
+
 /// Holds each number of a cell to the range as the game reads it, and tells where one is not. A text cell of numbers
-/// is read piece by piece; a piece that is no number is the rules of the cell's form, not of its range. The words
-/// are made only for a number outside, since this runs at every start.
+/// is read piece by piece; with `form`, a piece that the game could not read is told too. The words are made only for
+/// a fault, since this runs at every start.
 void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string_view place, const Range& range,
-              std::vector<std::string>& faults) {
+              bool form, std::vector<std::string>& faults) {
     const auto outside = [&](double number) { return number < range.lowest || number > range.highest; };
     const auto tell = [&](std::string_view text) {
         faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
@@ -218,6 +241,10 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
             if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
                 if (outside(row.*member)) tell(engine::ToText(row.*member));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
+                if (const auto unreadable = form ? Unreadable(row.*member, range.part) : std::nullopt) {
+                    faults.push_back(row.Place(place) + ": " + *unreadable);
+                    return;
+                }
                 for (const std::string& piece : Pieces(row.*member, range.part)) {
                     if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
                 }
@@ -228,24 +255,29 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
 
 void CheckRange(const Range& range, std::vector<std::string>& faults) {
     const Settings* settings = SettingsOf(range.table);
+    // A column with a range for each half of its pairs has its form told once.
+    const bool form = &range == std::ranges::find_if(kRanges, [&](const Range& other) {
+        return std::string_view(other.table) == range.table && std::string_view(other.column) == range.column;
+    });
     for (const UDataBase* row : UDataManager::Rows(range.table)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
         if (!settings) {
             const UDataBase::Column* column = row->FindColumn(range.column);
             if (!column) throw std::logic_error(std::string(range.table) + " has no column " + range.column);
             // A number that the row leaves out is told only where the game needs it (`kGiven`).
-            if (column->given) HoldCell(*row, *column, range.column, range, faults);
+            if (column->given) HoldCell(*row, *column, range.column, range, form, faults);
         } else if (const std::string key = ValueOf(*row, settings->key); Names(range.column, key)) {
-            HoldCell(*row, *row->FindColumn(settings->value), key, range, faults);
+            HoldCell(*row, *row->FindColumn(settings->value), key, range, form, faults);
         }
     }
 }
 
-/// The ranges of the tables that the game needs, or of all others.
-void CheckRanges(bool needed, std::vector<std::string>& faults) {
+/// The ranges that the start holds (those of the tables that the game needs, and those `held`), or all others.
+void CheckRanges(bool atStart, std::vector<std::string>& faults) {
     const std::vector<std::string_view> tables = UDataBase::NeededTables();
     for (const Range& range : kRanges) {
-        if ((std::ranges::find(tables, range.table) != tables.end()) == needed) CheckRange(range, faults);
+        if ((range.held || std::ranges::find(tables, range.table) != tables.end()) == atStart)
+            CheckRange(range, faults);
     }
 }
 
@@ -327,6 +359,59 @@ void CheckGiven(const Given& given, std::vector<std::string>& faults) {
     }
 }
 
+/// A station's list with a whole number for each of its levels, read as the kitchen reads it. A piece that is no
+/// number throws when a dish is served (`goldNum`), or cooks at once at that level (`makeTime`, whose empty pieces are
+/// levels too). How many there are is the content check's: a short list repeats its last.
+struct PerLevel {
+    const char* column;
+    std::string UDataStuff::*list;
+    bool emptyPieces;
+};
+
+const PerLevel kPerLevel[] = {
+    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum, false},
+    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime, true},
+};
+
+void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(UDataStuff::TableName)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        const std::string& text = static_cast<const UDataStuff&>(*row).*rule.list;
+        if (text.empty()) continue;
+        const std::vector<std::string> pieces =
+            rule.emptyPieces ? engine::Split(text, ';') : engine::SplitNonEmpty(text, ';');
+        const auto piece =
+            std::ranges::find_if(pieces, [](const std::string& piece) { return !engine::ParseInt(piece); });
+        if (piece != pieces.end())
+            faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", row->Place(rule.column), *piece));
+    }
+}
+
+/// A level's fixed orders come first, and each must be one that its kitchen can make: a dish of another level waits
+/// for ever, and one that is no dish throws.
+void CheckFixedOrders(std::vector<std::string>& faults) {
+    for (const UDataBase* row : UDataManager::Rows(UDataLevel::TableName)) {
+        const auto& level = static_cast<const UDataLevel&>(*row);
+        for (const std::string& order : engine::SplitNonEmpty(level.fixFood, ';')) {
+            const std::vector<std::string> dishes = engine::SplitNonEmpty(order, '_');
+            const std::string place = row->Place(UDataLevel::fixFood_固定订单);
+            const auto unread =
+                std::ranges::find_if(dishes, [](const std::string& dish) { return !engine::ParseInt(dish); });
+            if (unread != dishes.end()) {
+                faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", place, *unread));
+                break;
+            }
+            const bool fits =
+                dishes.size() <= 3 && std::ranges::all_of(dishes, [&](const std::string& dish) {
+                    return std::ranges::find(level.foodLib, *engine::ParseInt(dish)) != level.foodLib.end();
+                });
+            if (fits) continue;
+            faults.push_back(engine::Format("{0}: the order \"{1}\" is not 1 to 3 dishes of foodLib", place, order));
+            break;
+        }
+    }
+}
+
 /// A table that holds only the row that stands for "none" has nothing to play with.
 void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults) {
     const std::vector<const UDataBase*> rows = UDataManager::Rows(table);
@@ -369,6 +454,8 @@ std::vector<std::string> TableRules::Faults() {
     for (const Given& given : kGiven) CheckGiven(given, faults);
     for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
     CheckRanges(true, faults);
+    for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
+    CheckFixedOrders(faults);
     for (const Reference& reference : kReferences) CheckReference(reference, faults);
     return faults;
 }

@@ -21,6 +21,8 @@ public:
         const char* column;
         double lowest, highest;
         Part part = Part::Every;
+        /// In a table that the game can do without, whether the start holds it too: a wait that holds the screen.
+        bool held = false;
     };
 
     static std::span<const Range> Ranges();
@@ -30,7 +32,8 @@ public:
     /// Each a line "file, row, column: what is wrong". The tables must be loaded.
     static std::vector<std::string> Faults();
     /// The numbers outside their ranges in the tables that the game can do without: the lessons, the soft guide and
-    /// the stories. A lesson that waits too long only tries the player's patience, so these are the check's alone.
+    /// the stories, other than those `held`. A position out of place or a line that names nothing only shows a lesson
+    /// amiss or leaves it out, so these are the check's alone.
     static std::vector<std::string> LessonFaults();
 
     /// Whether a row stands for "none": the first row of the customer, dish and station tables.

@@ -140,7 +140,7 @@ TEST_F(StationKindsTest, OutsideItsTutorialTheBurnLessonsLevelCooksLikeAnyOther)
 TEST_F(StationKindsTest, TheBurnLessonBurnsOnePattyWithinASecondAndHurriesNoOther) {
     // The test's own content goes over the fixture's, which has no tutorial rows.
     std::ranges::reverse(options.game.contentFolders);
-    WriteContent("CFG/UDataGuide.json", R"([{"id": 13100, "step": 100, "guideType": 4, "foodStick": 1, "waitTime": 600,
+    WriteContent("CFG/UDataGuide.json", R"([{"id": 13100, "step": 100, "guideType": 4, "foodStick": 1, "waitTime": 10,
         "selectTran": "GameUI/LevelParent/Level1/Stuff/10003/Num_1", "clickBtn": "ClickBtn", "scaleVal": 1}])");
     levelNumber = StuffItemBase::BurnLessonLevel;
     guideStep = 100;

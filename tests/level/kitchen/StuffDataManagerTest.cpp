@@ -25,6 +25,8 @@ protected:
           {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001", "powerCost": 2},
           {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004", "powerCost": 2}])");
         WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
+        // The bundled lessons order dishes that these tables leave out.
+        options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial");
         Boot();
         PlayerDataManager::curChapter() = 1;
     }

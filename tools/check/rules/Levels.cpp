@@ -31,13 +31,6 @@ bool HasOrderSizes(const Level& level) {
            Any(sizes, [](const auto& entry) { return entry.second > 0; });
 }
 
-bool FixedOrdersFit(const Level& level) {
-    return All(Pieces(level.fixFood, ";"), [&](const std::string& order) {
-        const std::vector<int> dishes = Numbers(order, "_");
-        return dishes.size() <= 3 && All(dishes, [&](int dish) { return Has(level.foodLib, dish); });
-    });
-}
-
 bool StationsAreOpen(const Level& level) {
     // The endless level opens with its condition passed, and the activity sets its stations itself.
     const int passed = IsEndless(level) ? RowWith(&Endless::chapter, level.chapter).openCondition : level.level - 1;
@@ -77,7 +70,7 @@ void CheckEveryLevel(Report& report) {
              [](const Level& l) { return Any(l.foodLib, [](int dish) {
                                       return !OneOf(dish, {9006, 9007});
                                   }); }},
-            {"a fixFood order holds 1 to 3 dishes of foodLib", FixedOrdersFit},
+            // A fixFood order of 1 to 3 dishes of foodLib is the game's own rule (`TableRules`).
             {"foodScreenNum must be dish_cap pairs for dishes of foodLib",
              [](const Level& l) {
                  return All(Pairs(l.foodScreenNum), [&](const auto& cap) { return Has(l.foodLib, cap.first); });

@@ -47,7 +47,8 @@ constexpr ResourceColumns kResourceColumns[] = {
 };
 
 /// Columns that name rows of the table `target` by their column `key`. In an optional one, 0 names none. Those into
-/// the tables that the game needs are the game's own rules (`TableRules`).
+/// the tables that the game needs are the game's own rules (`TableRules`); these name only lessons and stories, and one
+/// that is missing is not shown.
 struct RowColumns {
     const char* table;
     const char* columns;
@@ -58,7 +59,6 @@ struct RowColumns {
 
 constexpr RowColumns kRowColumns[] = {
     {"UDataGuide", "nextStep", Optional, "UDataGuide", "step"},
-    {"UDataGuide", "foodArr", Optional, "UDataFood"},
     {"UDataLevel", "guideStep", Optional, "UDataGuide", "step"},
     {"UDataLevel", "storyId", Optional, "UDataStory", "storyId"},
     {"UDataStory", "nextStoryId", Optional, "UDataStory", "storyId"},
