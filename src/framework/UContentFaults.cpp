@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -78,35 +79,51 @@ std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string
     return files;
 }
 
-/// Every template that a node of `json` extends by a name written out, into `names`. A name that a parameter fills in
-/// is the building's to judge.
-void AddExtended(const engine::Json& json, std::set<std::string>& names) {
-    for (const engine::Json& item : json.Items()) AddExtended(item, names);
-    for (const auto& [key, value] : json.Members()) {
-        if (key == "extends" && value.IsString() && value.AsString().find("${") == std::string::npos)
-            names.insert(value.AsString());
-        AddExtended(value, names);
-    }
-}
+/// What a template's text already tells, before it is built: the templates that its nodes extend by a name written
+/// out, and the "repeat" counts too big to build. A name or a count that a parameter fills in is the building's to
+/// judge.
+struct TemplateShape {
+    std::set<std::string> extended;
+    std::vector<std::string> faults;
 
-/// Keeps the templates for the screens that open them later. A template that extends one that does not exist would
-/// leave its screen unbuilt when it opens.
+    void Read(const engine::Json& json) {
+        for (const engine::Json& item : json.Items()) Read(item);
+        for (const auto& [key, value] : json.Members()) {
+            if (key == "extends" && value.IsString() && value.AsString().find("${") == std::string::npos) {
+                extended.insert(value.AsString());
+            }
+            if (key == "repeat" && value.IsNumber()) {
+                // A count past the ends of an int is past all measure too.
+                const int count = value.AsInt(std::numeric_limits<int>::max());
+                if (const std::optional<std::string> fault = engine::Blueprint::RepeatFault(count)) {
+                    faults.push_back(*fault);
+                }
+            }
+            Read(value);
+        }
+    }
+};
+
+/// Keeps the templates for the screens that open them later. A template that extends one that does not exist, or
+/// repeats a node past all measure, would leave its screen unbuilt when it opens.
 std::vector<std::string> TemplateFaults(std::vector<engine::Blueprint::File> files) {
     std::vector<std::string> faults;
     std::set<std::string> paths;
     for (const engine::Blueprint::File& file : files) paths.insert(file.path);
     for (engine::Blueprint::File& file : files) {
         const std::string path = file.path;
-        std::set<std::string> extended;
-        if (file.json) AddExtended(*file.json, extended);
+        TemplateShape shape;
+        if (file.json) shape.Read(*file.json);
         if (const auto failure = engine::Blueprint::Keep(std::move(file))) {
             faults.push_back(path + ".json: the template does not load: " + *failure);
             continue;
         }
-        for (const std::string& base : extended) {
-            if (!paths.contains(base))
+        for (const std::string& base : shape.extended) {
+            if (!paths.contains(base)) {
                 faults.push_back(engine::Format("{0}.json: extends \"{1}\", which is no template", path, base));
+            }
         }
+        for (const std::string& fault : shape.faults) faults.push_back(path + ".json: " + fault);
     }
     return faults;
 }

@@ -130,6 +130,8 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          "Widgets/Popup.json: the template does not load: a node must be an object"},
         {written("UIPrefabs/ShopUI.json", R"({"extends": "UIPrefabs/Gone"})"),
          R"(UIPrefabs/ShopUI.json: extends "UIPrefabs/Gone", which is no template)"},
+        {edited("UIPrefabs/CollectUI.json", R"("repeat": 6)", R"("repeat": 100000)"),
+         R"(UIPrefabs/CollectUI.json: "repeat" makes 100000 copies, more than 1000)"},
         {written("Language/zh_Hans.txt", "\n"), "Language/zh_Hans.txt: holds no texts, so every label would be blank"},
         {cutAtLine("Language/zh_Hans.txt"), "Language/zh_Hans.txt: has no text for "},
         {cutShort("Language/en.txt"), "Language/en.txt: has no text for "},

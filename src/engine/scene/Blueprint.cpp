@@ -15,8 +15,6 @@ namespace {
 
 constexpr int DeepestNesting = 32;
 constexpr const char* kNotAnObject = "a node must be an object";
-/// The most copies of one "repeat": more than any screen shows, and few enough to build at once.
-constexpr int MostRepeats = 1000;
 
 struct Cache {
     std::map<std::string, Blueprint::File> files;
@@ -68,7 +66,7 @@ std::vector<Json> Unroll(Json json) {
     const Vec2 step = json.Has("step") ? numbers.Read<Vec2>(json["step"]) : Vec2();
     const int columns = json["columns"].AsInt();
     const int count = repeat.IsArray() ? static_cast<int>(repeat.Items().size()) : numbers.Read<int>(repeat);
-    if (count > MostRepeats) Binder::Fail(Format("\"repeat\" makes {0} copies, more than {1}", count, MostRepeats));
+    if (const std::optional<std::string> fault = Blueprint::RepeatFault(count)) Binder::Fail(*fault);
     for (const char* key : {"repeat", "as", "step", "columns"}) json.Erase(key);
 
     std::vector<Json> copies;
@@ -249,6 +247,11 @@ std::optional<std::string> Blueprint::Keep(File file) {
     // Such a root is built as an empty node, with a mistake logged, where a whole screen was meant.
     if (kept.json && !kept.json->IsObject()) return kNotAnObject;
     return std::nullopt;
+}
+
+std::optional<std::string> Blueprint::RepeatFault(int count) {
+    if (count <= MostRepeats) return std::nullopt;
+    return Format("\"repeat\" makes {0} copies, more than {1}", count, MostRepeats);
 }
 
 void ReportTemplateError(const std::string& file, const std::string& node, const std::string& message) {

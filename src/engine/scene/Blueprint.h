@@ -35,6 +35,10 @@ struct Blueprint {
     /// Keeps a file for `Load`, unless that path was read before, and answers why the template does not load, such
     /// as where its JSON breaks off. Nothing for one that loads or is missing. Logs nothing.
     static std::optional<std::string> Keep(File file);
+    /// The most copies of one "repeat": more than any screen shows, and few enough to build at once.
+    static constexpr int MostRepeats = 1000;
+    /// Why a "repeat" of that many copies is not built; nothing for one that is.
+    static std::optional<std::string> RepeatFault(int count);
 
     std::string name;
     /// The lower-case keys that place the node.
