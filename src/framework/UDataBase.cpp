@@ -51,6 +51,28 @@ std::vector<int> UDataBase::ParseToIntArray(std::string_view data) {
     return numbers;
 }
 
+std::vector<std::string> UDataBase::ListEntries(std::string_view text, std::string_view separators) {
+    std::vector<std::string> entries;
+    if (text.empty()) return entries;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find_first_of(separators, start);
+        const std::string_view entry = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (engine::Trim(entry).empty())
+            throw std::invalid_argument(
+                engine::Format("\"{0}\" has an entry \"{1}\" that is no whole number", text, entry));
+        entries.emplace_back(entry);
+        if (end == std::string_view::npos) return entries;
+        start = end + 1;
+    }
+}
+
+std::vector<int> UDataBase::ParseList(std::string_view text, std::string_view separators) {
+    std::vector<int> numbers;
+    for (const std::string& entry : ListEntries(text, separators)) numbers.push_back(engine::ToInt(entry));
+    return numbers;
+}
+
 void UDataBase::InitValues() {
     for (const Column& column : columns) {
         const std::string key(column.key);
@@ -87,7 +109,7 @@ std::string UDataBase::Unknown(std::string_view column, std::string_view table, 
 
 std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view text, char separator,
                                     size_t least) const {
-    const std::vector<int> numbers = ReadCell(column, [&] { return engine::SplitInts(text, separator); });
+    const std::vector<int> numbers = ReadCell(column, [&] { return ParseList(text, std::string(1, separator)); });
     if (numbers.size() < least) {
         throw std::invalid_argument(engine::Format("{0}: \"{1}\" holds fewer than {2} numbers joined by \"{3}\"",
                                                    Place(column), text, least, std::string(1, separator)));
@@ -97,7 +119,7 @@ std::vector<int> UDataBase::Numbers(std::string_view column, std::string_view te
 
 std::vector<std::pair<int, int>> UDataBase::ParsePairs(std::string_view text) {
     std::vector<std::pair<int, int>> pairs;
-    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+    for (const std::string& entry : ListEntries(text, ";")) {
         const std::optional<int> first = engine::ParseInt(entry.substr(0, entry.find('_')));
         const std::optional<int> second =
             entry.find('_') == std::string::npos ? std::nullopt : engine::ParseInt(entry.substr(entry.find('_') + 1));

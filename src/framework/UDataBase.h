@@ -81,8 +81,17 @@ public:
     /// Reads "a_b;a_b;..." as pairs of whole numbers, as every such cell is read. Throws `std::invalid_argument`,
     /// quoting the entry, for any other text.
     static std::vector<std::pair<int, int>> ParsePairs(std::string_view text);
-    /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}.
+    /// Splits at ","; a part that is not a whole number gives 0, so the empty text gives {0}. Only for the list
+    /// columns, which the start refuses by `ParseList` when they hold such a part.
     static std::vector<int> ParseToIntArray(std::string_view data);
+    /// The entries of a cell of numbers or ids joined by any of `separators`: "9002,9003", "5;4;3" or the orders
+    /// "9002_9003;9008". The empty text holds none. Throws `std::invalid_argument` in the words of the start and the
+    /// content check for an empty entry, between two separators or at either end: it would read as nothing in one
+    /// place and as 0 in another.
+    static std::vector<std::string> ListEntries(std::string_view text, std::string_view separators);
+    /// Reads such a cell as whole numbers, blanks around each allowed. Every list cell of numbers or ids is read by
+    /// this, in the game and in the check. Throws as `ListEntries`, and for an entry that is no whole number.
+    static std::vector<int> ParseList(std::string_view text, std::string_view separators);
 
     virtual ~UDataBase() = default;
 

@@ -42,7 +42,7 @@ bool GuideDataManager::CheckCurUIGuide(const std::string& uiName, UIConditionTyp
 
 bool GuideDataManager::CheckLevelCondition(const UDataGuide& guideData) const {
     if (guideData.levelCondition.empty() || guideData.levelCondition == "0") return true;
-    const std::vector<std::string> parts = engine::Split(guideData.levelCondition, ';');
+    const std::vector<std::string> parts = UDataBase::ListEntries(guideData.levelCondition, ";");
     if (parts.size() != 2) {
         engine::Log::Error("新手引导格式填写错误，levelCondition字段正确格式：1;2");
         return true;
@@ -63,7 +63,7 @@ bool GuideDataManager::CheckStuffIsMaxLevel(const UDataGuide& guideData) const {
 std::vector<int> GuideDataManager::GetGuideFood() const {
     std::vector<int> dishes;
     if (const UDataGuide* row = RunningRow()) {
-        for (const std::string& dish : engine::SplitNonEmpty(row->foodArr, ';')) dishes.push_back(Number(dish));
+        for (const std::string& dish : UDataBase::ListEntries(row->foodArr, ";")) dishes.push_back(Number(dish));
     }
     return dishes;
 }
@@ -71,8 +71,8 @@ std::vector<int> GuideDataManager::GetGuideFood() const {
 bool GuideDataManager::CheckGuideLevelStuff(int stuffId, int curNum, int& index) const {
     const UDataGuide* row = RunningRow();
     if (stuffId <= 0 || !row) return false;
-    for (const std::string& entry : engine::Split(row->stuffArr, '|')) {
-        const std::vector<std::string> parts = engine::Split(entry, ';');
+    for (const std::string& entry : UDataBase::ListEntries(row->stuffArr, "|")) {
+        const std::vector<std::string> parts = UDataBase::ListEntries(entry, ";");
         if (parts.size() < 3 || Number(parts[0]) != stuffId) continue;
         index = Number(parts[2]);
         return curNum < Number(parts[1]);

@@ -7,10 +7,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Text.h"
+#include "framework/UDataBase.h"
 #include "toolkit/KelvoMonoUtil.h"
 
 std::optional<engine::Vec3> GuideLayout::GetStringArrPos(const std::string& pos) {
-    const std::vector<std::string> parts = engine::Split(pos, ';');
+    const std::vector<std::string> parts = UDataBase::ListEntries(pos, ";");
     if (parts.size() < 3) return std::nullopt;
     const auto axis = [&](int i) { return static_cast<float>(engine::ParseInt(parts[i]).value_or(0)); };
     return engine::Vec3(axis(0), axis(1), axis(2));

@@ -31,7 +31,8 @@ Ref<Node> NoticeGuide::InitClickPathTran(const UDataGuide& guide) {
     tran1Scale = target.element->LocalScale();
     restingPosition = target.element->LocalPosition();
     target.element->SetLocalScale(tran1Scale * guide.scaleVal);
-    if (engine::Split(guide.dragPos, ';').size() == 3) StartDrag(guide, *GuideLayout::GetStringArrPos(guide.dragPos));
+    if (UDataBase::ListEntries(guide.dragPos, ";").size() == 3)
+        StartDrag(guide, *GuideLayout::GetStringArrPos(guide.dragPos));
     return target.element;
 }
 

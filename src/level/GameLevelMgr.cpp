@@ -36,7 +36,7 @@ std::vector<float> ParseChances(const UDataEndLessLevel& row, std::string_view c
                                 size_t least = 0) {
     return row.ReadCell(column, [&] {
         std::vector<float> chances;
-        for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+        for (const std::string& entry : UDataBase::ListEntries(text, ";")) {
             const std::vector<std::string> parts = engine::Split(entry, '_');
             if (parts.size() < 2) throw std::invalid_argument("\"" + entry + "\" is not size_percent");
             chances.push_back(engine::ToFloat(parts[1]));
@@ -89,7 +89,8 @@ std::vector<GameLevelMgr::Entry> GameLevelMgr::ParseEntries(const std::vector<st
 }
 
 void GameLevelMgr::RandomFood() {
-    for (const std::string& order : engine::SplitNonEmpty(data->fixFood, ';')) {
+    for (const std::string& order :
+         data->ReadCell(UDataLevel::fixFood_固定订单, [&] { return UDataBase::ListEntries(data->fixFood, ";"); })) {
         fixGroupList.push_back(data->Numbers(UDataLevel::fixFood_固定订单, order, '_'));
     }
 

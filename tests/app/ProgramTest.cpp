@@ -227,7 +227,20 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
         {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},
          R"(CFG/UDataStuff.json, row 10001, goldNum: "x" is not a valid number)"},
         {{"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
-         R"(CFG/UDataStuff.json, row 10003, makeTime: "" is not a valid number)"},
+         R"(CFG/UDataStuff.json, row 10003, makeTime: "5;;3" has an entry "" that is no whole number)"},
+        // An empty entry in any cell of numbers or ids: the upgrade screen read it as 0 and the served dish passed
+        // it over, and a text list of ids was not read at all.
+        {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;;4")"},
+         R"(CFG/UDataStuff.json, row 10001, goldNum: "2;;4" has an entry "" that is no whole number)"},
+        {{"CFG/UDataFood.json", R"("stuff_gold": "10021,10024")", R"("stuff_gold": "10021,,10024")"},
+         R"(CFG/UDataFood.json, row 9012, stuff_gold: "10021,,10024" has an entry "" that is no whole number)"},
+        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0;3_0;")"},
+         R"(CFG/UDataLevel.json, row 11001, countLib: "1_4;2_0;3_0;" has an entry "" that is no whole number)"},
+        {{"CFG/UDataActivityLevel.json", R"("9_15;2_200")", R"("_9_15;2_200")"},
+         R"(CFG/UDataActivityLevel.json, row 19006, boxAward_1: "_9_15;2_200" has an entry "" that is no whole number)"},
+        // The lessons too, which the start otherwise leaves to the check.
+        {{"CFG/UDataGuide.json", R"("stuffArr": "10008;1;0")", R"("stuffArr": "10008;1;0|")"},
+         R"(CFG/UDataGuide.json, row 13010, stuffArr: "10008;1;0|" has an entry "" that is no whole number)"},
         {{"CFG/UDataGuide.json", R"("foodArr": "9002;9008")", R"("foodArr": " 9002;9099")"},
          "CFG/UDataGuide.json, row 13040, foodArr: UDataFood has no id 9099"},
         // A lesson that waits for hours before it shows, with the screen held for it.

@@ -44,9 +44,7 @@ std::vector<std::string> Pieces(const std::string& text, std::string_view separa
 }
 
 std::vector<int> Numbers(const std::string& text, std::string_view separators) {
-    std::vector<int> numbers;
-    for (const std::string& piece : Pieces(text, separators)) numbers.push_back(engine::ToInt(piece));
-    return numbers;
+    return UDataBase::ParseList(text, separators);
 }
 
 std::vector<std::pair<int, int>> Pairs(const std::string& text) {

@@ -115,9 +115,10 @@ std::vector<std::string> TableNames();
 int IdOf(const engine::Json& row);
 /// A JSON resource as it is written; null when it is missing or malformed.
 engine::Json ReadJson(const std::string& path);
-/// The pieces between any of the separators, without the empty ones.
+/// The pieces of a text between any of the separators, without the empty ones: names, not numbers.
 std::vector<std::string> Pieces(const std::string& text, std::string_view separators);
-/// Throws for a piece that is no whole number, which the game reads as it does (`engine::ToInt`).
+/// Reads a cell of numbers or ids as the game does (`UDataBase::ParseList`): throws for an empty entry or one that is
+/// no whole number.
 std::vector<int> Numbers(const std::string& text, std::string_view separators = ";");
 /// Reads "a_b;a_b;..." as the game does. Throws for any other form.
 std::vector<std::pair<int, int>> Pairs(const std::string& text);

@@ -128,7 +128,7 @@ const UDataStuff* DataManagerFood::GetStuffDataByType(int type) {
 
 int DataManagerFood::GetStuffCategory(const UDataStuff& stuff) {
     return stuff.ReadCell(UDataStuff::StuffType_食材类型,
-                          [&] { return engine::ToInt(engine::Split(stuff.StuffType, '_').front()); });
+                          [&] { return UDataBase::ParseList(stuff.StuffType, "_").at(0); });
 }
 
 bool DataManagerFood::IsFirstGuide(int foodID) {

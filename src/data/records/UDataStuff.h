@@ -41,4 +41,12 @@ public:
     /// `levelMax` and `countMax`, to loop over: no more than the most.
     int Levels() const { return std::clamp(levelMax, 0, MAX_LEVELS); }
     int Counts() const { return std::clamp(countMax, 0, MAX_COUNT); }
+
+    /// The number at a level, from 1, of a per-level list (`goldNum`, `makeTime`), read as every list cell is. A level
+    /// below 1 reads the first, a list that is too short repeats its last, and the empty list reads 0.
+    static int AtLevel(std::string_view list, int level) {
+        const std::vector<int> numbers = ParseList(list, ";");
+        if (numbers.empty()) return 0;
+        return numbers[std::clamp(level, 1, static_cast<int>(numbers.size())) - 1];
+    }
 };

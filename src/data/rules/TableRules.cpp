@@ -187,16 +187,11 @@ std::string ValueOf(const UDataBase& row, const std::string& column) {
     return found == row.Values.end() ? std::string() : found->second;
 }
 
-/// The pieces of a cell of several numbers that a range holds for, as the game splits them.
+/// The pieces of a cell of several numbers that a range holds for, as the game splits them. Throws for an empty entry.
 std::vector<std::string> Pieces(std::string_view text, Part part) {
-    if (part == Part::Every) {
-        std::string joined(text);
-        std::ranges::replace_if(
-            joined, [](char letter) { return letter == '_' || letter == ',' || letter == '|'; }, ';');
-        return engine::SplitNonEmpty(joined, ';');
-    }
+    if (part == Part::Every) return UDataBase::ListEntries(text, ";_,|");
     std::vector<std::string> pieces;
-    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+    for (const std::string& entry : UDataBase::ListEntries(text, ";")) {
         const std::vector<std::string> pair = engine::Split(entry, '_');
         if (pair.size() == 2) pieces.push_back(pair[part == Part::FirstOfPairs ? 0 : 1]);
     }
@@ -210,8 +205,7 @@ std::string Within(std::string_view text, const Range& range) {
 
 /// The words for the first entry of a text cell of numbers that the game could not read, as the game's own reading
 /// words it: a piece that is no number, or in a list of pairs an entry that is not two numbers joined by "_". Such a
-/// cell throws where the game reads it, at a level's start or its win. Empty entries are passed over, as the game
-/// passes them.
+/// cell throws where the game reads it, at a level's start or its win. An empty entry throws, as `Pieces` does.
 std::optional<std::string> Unreadable(std::string_view text, Part part) {
     if (part == Part::Every) {
         for (const std::string& piece : Pieces(text, part)) {
@@ -219,7 +213,7 @@ std::optional<std::string> Unreadable(std::string_view text, Part part) {
         }
         return std::nullopt;
     }
-    for (const std::string& entry : engine::SplitNonEmpty(text, ';')) {
+    for (const std::string& entry : UDataBase::ListEntries(text, ";")) {
         const std::vector<std::string> pair = engine::Split(entry, '_');
         if (pair.size() != 2 || !engine::ParseDouble(pair[0]) || !engine::ParseDouble(pair[1]))
             return engine::Format("\"{0}\" is not a pair of numbers such as 1_2", entry);
@@ -241,12 +235,16 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
             if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
                 if (outside(row.*member)) tell(engine::ToText(row.*member));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
-                if (const auto unreadable = form ? Unreadable(row.*member, range.part) : std::nullopt) {
-                    faults.push_back(row.Place(place) + ": " + *unreadable);
-                    return;
-                }
-                for (const std::string& piece : Pieces(row.*member, range.part)) {
-                    if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
+                try {
+                    if (const auto unreadable = form ? Unreadable(row.*member, range.part) : std::nullopt) {
+                        faults.push_back(row.Place(place) + ": " + *unreadable);
+                        return;
+                    }
+                    for (const std::string& piece : Pieces(row.*member, range.part)) {
+                        if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
+                    }
+                } catch (const std::invalid_argument&) {
+                    // An empty entry, which the start tells for every table (`CheckEmptyEntries`).
                 }
             }
         },
@@ -282,7 +280,7 @@ void CheckRanges(bool atStart, std::vector<std::string>& faults) {
 }
 
 /// The ids that a cell names, as texts in the form of the target's column: a list's entries, or the pieces of a text
-/// joined by ";" or ",".
+/// joined by ";" or ",". Throws for an empty entry.
 std::vector<std::string> NamesOf(const UDataBase& row, const UDataBase::Column& column) {
     std::vector<std::string> names;
     std::visit(
@@ -290,9 +288,7 @@ std::vector<std::string> NamesOf(const UDataBase& row, const UDataBase::Column& 
             if constexpr (std::is_same_v<M, UDataBase::ListMember>) {
                 for (const int id : row.*member.list) names.push_back(engine::ToText(id));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
-                std::string text = row.*member;
-                std::ranges::replace(text, ',', ';');
-                for (const std::string& piece : engine::SplitNonEmpty(text, ';')) {
+                for (const std::string& piece : UDataBase::ListEntries(row.*member, ";,")) {
                     const std::optional<int> id = engine::ParseInt(piece);
                     names.push_back(id ? engine::ToText(*id) : engine::Trim(piece));
                 }
@@ -312,7 +308,12 @@ void CheckReference(const Reference& reference, std::vector<std::string>& faults
         if (TableRules::IsPlaceholder(row->id)) continue;
         const UDataBase::Column* column = row->FindColumn(reference.column);
         if (!column) throw std::logic_error(std::string(reference.table) + " has no column " + reference.column);
-        std::vector<std::string> names = NamesOf(*row, *column);
+        std::vector<std::string> names;
+        try {
+            names = NamesOf(*row, *column);
+        } catch (const std::invalid_argument&) {
+            continue;  // An empty entry, told by `CheckEmptyEntries`.
+        }
         if (reference.optional) std::erase(names, "0");
         if (!reference.optional && names.empty())
             faults.push_back(row->Place(reference.column) + ": must not be empty");
@@ -332,14 +333,75 @@ void CheckLists(std::string_view table, std::vector<std::string>& faults) {
         for (auto list = row->Values.lower_bound("_s_"); list != row->Values.end() && list->first.starts_with("_s_");
              ++list) {
             const std::string& raw = list->second;
-            for (const std::string& entry : engine::Split(raw, ',')) {
-                if (engine::ParseInt(entry)) continue;
-                faults.push_back(engine::Format("{0}: \"{1}\" has an entry \"{2}\" that is no whole number",
-                                                row->Place(list->first.substr(3)), raw, entry));
-                break;
+            try {
+                UDataBase::ParseList(raw, ",");
+            } catch (const std::invalid_argument& unread) {
+                faults.push_back(row->Place(list->first.substr(3)) + ": " + unread.what());
             }
         }
     }
+}
+
+/// The separators of the cells of numbers and ids: ";" and "," between entries, "_" within a pair or an order, "|"
+/// between groups.
+constexpr std::string_view kSeparators = ";_,|";
+
+/// The cells of numbers or ids that no range or reference names.
+struct ListCell {
+    const char* table;
+    const char* column;
+};
+
+constexpr ListCell kListCells[] = {
+    {"UDataGuide", "levelCondition"},
+    {"UDataGuide", "stuffArr"},
+    {"UDataLevel", "fixFood"},
+};
+
+/// The value of a setting is a cell of numbers when it holds a digit and nothing but digits, signs, blanks and the
+/// separators; other values are names, as "target_gold".
+bool IsNumbers(std::string_view value) {
+    return value.find_first_of("0123456789") != std::string_view::npos &&
+           value.find_first_not_of("0123456789-+ .;_,|") == std::string_view::npos;
+}
+
+void TellEmptyEntry(const UDataBase& row, std::string_view place, std::string_view text,
+                    std::vector<std::string>& faults) {
+    try {
+        UDataBase::ListEntries(text, kSeparators);
+    } catch (const std::invalid_argument& empty) {
+        faults.push_back(row.Place(place) + ": " + empty.what());
+    }
+}
+
+void TellEmptyEntries(std::string_view table, std::string_view column, std::vector<std::string>& faults) {
+    const Settings* settings = SettingsOf(table);
+    for (const UDataBase* row : UDataManager::Rows(table)) {
+        if (TableRules::IsPlaceholder(row->id)) continue;
+        if (settings) {
+            const std::string value = ValueOf(*row, settings->value);
+            if (IsNumbers(value)) TellEmptyEntry(*row, ValueOf(*row, settings->key), value, faults);
+            continue;
+        }
+        const UDataBase::Column* cell = row->FindColumn(column);
+        if (!cell) throw std::logic_error(std::string(table) + " has no column " + std::string(column));
+        if (const auto* text = std::get_if<std::string UDataBase::*>(&cell->member)) {
+            TellEmptyEntry(*row, column, row->*(*text), faults);
+        }
+    }
+}
+
+/// An empty entry in any cell of numbers or ids, in every table that the game reads, lessons and stories too: one
+/// place would read it as nothing and another as 0, or the game would throw where it reads it.
+void CheckEmptyEntries(std::vector<std::string>& faults) {
+    std::set<std::pair<std::string_view, std::string_view>> cells;
+    for (const Range& range : kRanges) cells.emplace(range.table, SettingsOf(range.table) ? "" : range.column);
+    // A reference by another key names rows by a name, whose "_" is no separator.
+    for (const Reference& reference : kReferences) {
+        if (std::string_view(reference.key) == "id") cells.emplace(reference.table, reference.column);
+    }
+    for (const ListCell& cell : kListCells) cells.emplace(cell.table, cell.column);
+    for (const auto& [table, column] : cells) TellEmptyEntries(table, column, faults);
 }
 
 /// A column that every row must give, since 0 is a number it may hold but not one to fall back on: a level whose cost
@@ -359,31 +421,27 @@ void CheckGiven(const Given& given, std::vector<std::string>& faults) {
     }
 }
 
-/// A station's list with a whole number for each of its levels, read as the kitchen reads it. A piece that is no
-/// number throws when a dish is served (`goldNum`), or cooks at once at that level (`makeTime`, whose empty pieces are
-/// levels too). How many there are is the content check's: a short list repeats its last.
+/// A station's list with a whole number for each of its levels, read as the kitchen and the upgrade screen read it
+/// (`UDataStuff::AtLevel`). A piece that is no number, or an empty one, throws when a dish is served (`goldNum`) or a
+/// station starts cooking (`makeTime`). How many there are is the content check's: a short list repeats its last.
 struct PerLevel {
     const char* column;
     std::string UDataStuff::*list;
-    bool emptyPieces;
 };
 
 const PerLevel kPerLevel[] = {
-    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum, false},
-    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime, true},
+    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum},
+    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime},
 };
 
 void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
     for (const UDataBase* row : UDataManager::Rows(UDataStuff::TableName)) {
         if (TableRules::IsPlaceholder(row->id)) continue;
-        const std::string& text = static_cast<const UDataStuff&>(*row).*rule.list;
-        if (text.empty()) continue;
-        const std::vector<std::string> pieces =
-            rule.emptyPieces ? engine::Split(text, ';') : engine::SplitNonEmpty(text, ';');
-        const auto piece =
-            std::ranges::find_if(pieces, [](const std::string& piece) { return !engine::ParseInt(piece); });
-        if (piece != pieces.end())
-            faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", row->Place(rule.column), *piece));
+        try {
+            UDataBase::ParseList(static_cast<const UDataStuff&>(*row).*rule.list, ";");
+        } catch (const std::invalid_argument& unread) {
+            faults.push_back(row->Place(rule.column) + ": " + unread.what());
+        }
     }
 }
 
@@ -392,22 +450,20 @@ void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
 void CheckFixedOrders(std::vector<std::string>& faults) {
     for (const UDataBase* row : UDataManager::Rows(UDataLevel::TableName)) {
         const auto& level = static_cast<const UDataLevel&>(*row);
-        for (const std::string& order : engine::SplitNonEmpty(level.fixFood, ';')) {
-            const std::vector<std::string> dishes = engine::SplitNonEmpty(order, '_');
-            const std::string place = row->Place(UDataLevel::fixFood_固定订单);
-            const auto unread =
-                std::ranges::find_if(dishes, [](const std::string& dish) { return !engine::ParseInt(dish); });
-            if (unread != dishes.end()) {
-                faults.push_back(engine::Format("{0}: \"{1}\" is not a valid number", place, *unread));
+        const std::string place = row->Place(UDataLevel::fixFood_固定订单);
+        try {
+            for (const std::string& order : UDataBase::ListEntries(level.fixFood, ";")) {
+                const std::vector<int> dishes = UDataBase::ParseList(order, "_");
+                const bool fits = dishes.size() <= 3 && std::ranges::all_of(dishes, [&](int dish) {
+                                      return std::ranges::find(level.foodLib, dish) != level.foodLib.end();
+                                  });
+                if (fits) continue;
+                faults.push_back(
+                    engine::Format("{0}: the order \"{1}\" is not 1 to 3 dishes of foodLib", place, order));
                 break;
             }
-            const bool fits =
-                dishes.size() <= 3 && std::ranges::all_of(dishes, [&](const std::string& dish) {
-                    return std::ranges::find(level.foodLib, *engine::ParseInt(dish)) != level.foodLib.end();
-                });
-            if (fits) continue;
-            faults.push_back(engine::Format("{0}: the order \"{1}\" is not 1 to 3 dishes of foodLib", place, order));
-            break;
+        } catch (const std::invalid_argument& unread) {
+            faults.push_back(place + ": " + unread.what());
         }
     }
 }
@@ -457,5 +513,9 @@ std::vector<std::string> TableRules::Faults() {
     for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
     CheckFixedOrders(faults);
     for (const Reference& reference : kReferences) CheckReference(reference, faults);
+    CheckEmptyEntries(faults);
+    // A cell that more than one rule reads is told once.
+    std::set<std::string> told;
+    std::erase_if(faults, [&](const std::string& fault) { return !told.insert(fault).second; });
     return faults;
 }

@@ -132,7 +132,6 @@ int NPCFoodVO::GetStuffLvGold(int stuffId) {
         KelvoLog::Error("原料数据查找失败:", stuffId);
         return 0;
     }
-    const std::vector<int> byLevel = stuff->Numbers(UDataStuff::goldNum_金币数量, stuff->goldNum, ';');
-    if (byLevel.empty()) return 0;
-    return byLevel[std::clamp(PlayerDataManager::GetStuffLv(*stuff), 1, static_cast<int>(byLevel.size())) - 1];
+    return stuff->ReadCell(UDataStuff::goldNum_金币数量,
+                           [&] { return UDataStuff::AtLevel(stuff->goldNum, PlayerDataManager::GetStuffLv(*stuff)); });
 }

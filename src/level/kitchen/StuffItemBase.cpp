@@ -60,7 +60,7 @@ int StuffItemBase::GetNum() const {
 }
 
 int StuffItemBase::GetMackTime() const {
-    return engine::ParseInt(StuffDataManager::GetLevelEntry(Data(), Data().makeTime)).value_or(0);
+    return UDataStuff::AtLevel(Data().makeTime, PlayerDataManager::GetStuffLv(Data()));
 }
 
 // Taps

@@ -28,15 +28,8 @@ constexpr float kShrinkSeconds = 0.5f;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kEffectSeconds = 1;
 
-/// A level's entry in a list with one per level. A list that is too short repeats its last.
-int AtLevel(const std::string& list, int level) {
-    const std::vector<std::string> entries = engine::Split(list, ';');
-    if (entries.empty()) return 0;
-    return engine::ParseInt(entries[std::clamp(level, 1, static_cast<int>(entries.size())) - 1]).value_or(0);
-}
-
 int LastEntry(const std::string& list) {
-    return AtLevel(list, std::numeric_limits<int>::max());
+    return UDataStuff::AtLevel(list, std::numeric_limits<int>::max());
 }
 
 void ShowValue(engine::Node& row, int value) {
@@ -123,13 +116,14 @@ void StuffIcon::ShowPicture() {
 
 void StuffIcon::InitData1(int lv) {
     const UDataStuff& station = *stuffData;
-    const int gold = AtLevel(station.goldNum, lv), nextGold = AtLevel(station.goldNum, lv + 1);
+    const int gold = UDataStuff::AtLevel(station.goldNum, lv), nextGold = UDataStuff::AtLevel(station.goldNum, lv + 1);
     ShowChange(*data1Gold, gold != nextGold, gold, nextGold);
     const int count = PlayerDataManager::GetStuffUnits(station);
     // At most `countMax` (20) and `addNum` (10): far from the end of an int.
     ShowChange(*data1Num, count < station.countMax, count,
                engine::ClampToInt(int64_t{count} + std::max(1, station.addNum)));
-    ShowChange(*data1Time, station.makeTime != "0", AtLevel(station.makeTime, lv), AtLevel(station.makeTime, lv + 1));
+    ShowChange(*data1Time, station.makeTime != "0", UDataStuff::AtLevel(station.makeTime, lv),
+               UDataStuff::AtLevel(station.makeTime, lv + 1));
     payConfig->init(
         DataManager::getPayItem(station, UDealPayReason::升级, 1),
         [forSale = lv < station.levelMax] { return forSale; }, {}, {}, TypeButtonPay::Upgrade, 0);

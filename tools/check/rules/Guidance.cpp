@@ -106,7 +106,7 @@ bool TapsAButton(const Step& step) {
 }
 
 bool FillsSlots(const Step& step) {
-    return All(Pieces(step.stuffArr, "|"), [](const std::string& entry) {
+    return All(UDataBase::ListEntries(step.stuffArr, "|"), [](const std::string& entry) {
         const std::vector<int> numbers = Numbers(entry);
         const UDataStuff* station = UDataManager::GetValueById<UDataStuff>(numbers.at(0));
         return station && numbers.size() == 3 && Within(numbers[1], 1, station->countMax) &&

@@ -2,6 +2,7 @@
 
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/queries/DataManagerFood.h"
 
 namespace check {
 namespace {
@@ -10,7 +11,7 @@ using Dish = UDataFood;
 using Station = UDataStuff;
 
 int Category(const Station& station) {
-    return engine::ToInt(engine::Split(station.StuffType, '_').front());
+    return DataManagerFood::GetStuffCategory(station);
 }
 
 bool PerLevel(const Station& station, const std::string& list) {
