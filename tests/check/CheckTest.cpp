@@ -108,6 +108,10 @@ std::vector<Mistake> Mistakes() {
         {"references", Cell("UDataNPC", 8002, "prefab", "Wolf"), "row 8002, prefab", "no template \"NPC/Wolf\""},
         {"references", Cell("UDataLevel", 11004, "foodLib", "9002,9777"), "row 11004, foodLib",
          "UDataFood has no id 9777"},
+        // The lessons' and stories' links are read as the game reads them, blanks and all.
+        {"references", Cell("UDataGuide", 13010, "nextStep", 998), "row 13010, nextStep", "UDataGuide has no step 998"},
+        {"references", Cell("UDataLevel", 11004, "storyId", " 997"), "row 11004, storyId",
+         "UDataStory has no storyId 997"},
 
         {"levels", Cell("UDataLevel", 11004, "levelTarget", "30;20;40"), "row 11004", "ascending"},
         {"levels", Cell("UDataLevel", 11004, "countLib", "1_0;2_x;3_0"), "row 11004", "countLib"},

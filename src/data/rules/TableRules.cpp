@@ -153,10 +153,12 @@ struct Reference {
     bool optional;
     const char* target;
     const char* key = "id";
+    /// Whether the start holds it: a lesson or a story that names a step or a line that is missing only leaves that
+    /// out, so those are the check's alone.
+    bool held = true;
 };
 
-// Only those into tables that the game needs: a lesson or a story that is missing is not shown. A lesson's dish that
-// is none would be ordered, and the lesson would wait for ever for it to be served.
+// A lesson's dish that is none would be ordered, and the lesson would wait for ever for it to be served.
 constexpr Reference kReferences[] = {
     {"UDataCollect", "chapter", false, "UDataChapter", "chapter"},
     {"UDataEndLessLevel", "chapter", false, "UDataChapter", "chapter"},
@@ -171,6 +173,12 @@ constexpr Reference kReferences[] = {
     {"UDataSoundProp", "group", false, "UDataSoundGroup", "name"},
     {"UDataStage", "itemId", false, "UDataItem"},
     {"UDataStuff", "nextStuff", true, "UDataStuff"},
+
+    {"UDataGuide", "nextStep", true, "UDataGuide", "step", false},
+    {"UDataLevel", "guideStep", true, "UDataGuide", "step", false},
+    {"UDataLevel", "storyId", true, "UDataStory", "storyId", false},
+    {"UDataStory", "nextStoryId", true, "UDataStory", "storyId", false},
+    {"UDataStory", "guideId", true, "UDataGuide", "step", false},
 };
 
 const Settings* SettingsOf(std::string_view table) {
@@ -480,9 +488,17 @@ void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults)
 
 }  // namespace
 
-std::vector<std::string> TableRules::LessonFaults() {
+std::vector<std::string> TableRules::LessonRangeFaults() {
     std::vector<std::string> faults;
     CheckRanges(false, faults);
+    return faults;
+}
+
+std::vector<std::string> TableRules::LessonReferenceFaults() {
+    std::vector<std::string> faults;
+    for (const Reference& reference : kReferences) {
+        if (!reference.held) CheckReference(reference, faults);
+    }
     return faults;
 }
 
@@ -512,7 +528,9 @@ std::vector<std::string> TableRules::Faults() {
     CheckRanges(true, faults);
     for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
     CheckFixedOrders(faults);
-    for (const Reference& reference : kReferences) CheckReference(reference, faults);
+    for (const Reference& reference : kReferences) {
+        if (reference.held) CheckReference(reference, faults);
+    }
     CheckEmptyEntries(faults);
     // A cell that more than one rule reads is told once.
     std::set<std::string> told;

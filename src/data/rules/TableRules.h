@@ -32,9 +32,12 @@ public:
     /// Each a line "file, row, column: what is wrong". The tables must be loaded.
     static std::vector<std::string> Faults();
     /// The numbers outside their ranges in the tables that the game can do without: the lessons, the soft guide and
-    /// the stories, other than those `held`. A position out of place or a line that names nothing only shows a lesson
-    /// amiss or leaves it out, so these are the check's alone.
-    static std::vector<std::string> LessonFaults();
+    /// the stories, other than those `held`. A position out of place only shows a lesson amiss, so these are the
+    /// check's alone.
+    static std::vector<std::string> LessonRangeFaults();
+    /// The lessons' and stories' steps and lines that name none, in the words of `Faults`. Such a step or line is
+    /// left out, so these are the check's alone too.
+    static std::vector<std::string> LessonReferenceFaults();
 
     /// Whether a row stands for "none": the first row of the customer, dish and station tables.
     static bool IsPlaceholder(int id);

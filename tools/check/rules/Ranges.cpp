@@ -82,7 +82,7 @@ std::vector<std::string> RangeLines() {
 }
 
 void CheckRanges(Report& report) {
-    for (const std::string& fault : TableRules::LessonFaults()) report.Add(fault);
+    for (const std::string& fault : TableRules::LessonRangeFaults()) report.Add(fault);
     for (const Range& range : kPriceRanges) CheckRange(report, range);
 }
 

@@ -2,6 +2,7 @@
 
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/rules/TableRules.h"
 
 namespace check {
 namespace {
@@ -46,25 +47,6 @@ constexpr ResourceColumns kResourceColumns[] = {
     {"UDataStuff", "cookAudio countDownAudio", Optional, Kind::Sound},
 };
 
-/// Columns that name rows of the table `target` by their column `key`. In an optional one, 0 names none. Those into
-/// the tables that the game needs are the game's own rules (`TableRules`); these name only lessons and stories, and one
-/// that is missing is not shown.
-struct RowColumns {
-    const char* table;
-    const char* columns;
-    Presence presence;
-    const char* target;
-    const char* key = "id";
-};
-
-constexpr RowColumns kRowColumns[] = {
-    {"UDataGuide", "nextStep", Optional, "UDataGuide", "step"},
-    {"UDataLevel", "guideStep", Optional, "UDataGuide", "step"},
-    {"UDataLevel", "storyId", Optional, "UDataStory", "storyId"},
-    {"UDataStory", "nextStoryId", Optional, "UDataStory", "storyId"},
-    {"UDataStory", "guideId", Optional, "UDataGuide", "step"},
-};
-
 /// A cell as the game has read it; a list as it is written.
 std::string CellOf(const UDataBase& row, const std::string& column) {
     for (const std::string& key : {column, "_s_" + column}) {
@@ -74,8 +56,8 @@ std::string CellOf(const UDataBase& row, const std::string& column) {
 }
 
 /// Calls `visit` with the place and the text of each name in the columns.
-template <class Columns, class Visit>
-void ForEachName(Report& report, const Columns& entry, Visit visit) {
+template <class Visit>
+void ForEachName(Report& report, const ResourceColumns& entry, Visit visit) {
     for (const UDataBase* row : UDataManager::Rows(entry.table)) {
         if (IsPlaceholder(row->id)) continue;
         for (const std::string& column : engine::Split(entry.columns, ' ')) {
@@ -95,14 +77,8 @@ void CheckReferences(Report& report) {
             report.ExpectExists(entry.kind, engine::Format(entry.pattern, name), where);
         });
     }
-    for (const RowColumns& entry : kRowColumns) {
-        const std::vector<const UDataBase*> targets = UDataManager::Rows(entry.target);
-        ForEachName(report, entry, [&](const std::string& where, const std::string& name) {
-            if (entry.presence == Optional && name == "0") return;
-            const bool found = Any(targets, [&](const UDataBase* row) { return CellOf(*row, entry.key) == name; });
-            report.Expect(found, where, engine::Format("{0} has no {1} {2}", entry.target, entry.key, name));
-        });
-    }
+    // The lessons' and stories' steps and lines are read by the game's own rules, as the other rows' ids are.
+    for (const std::string& fault : TableRules::LessonReferenceFaults()) report.Add(fault);
 }
 
 }  // namespace check

@@ -2,14 +2,14 @@
 
 #include "level/kitchen/kinds/StuffSingleAutoHand.h"
 
-/// The fryer's kind of station, which needs no ingredient: its own button starts a batch, and what comes out is handed
-/// on without another tap.
+/// An egg-pan-like cooker with a button: `LevelStuffMgr::StuffClick` turns a tap on it into `StartCooking`, and the
+/// base class passes each batch to `nextStuff` when its timer ends.
 class SpecialStuffSingleAutoHand : public StuffSingleAutoHand {
 private:
     void OnInit() override {
         AddBtnClick(trans, 0);
         StuffSingleAutoHand::OnInit();
     }
-    /// Does nothing, so that the station goes on showing its finished batch until the player starts the next one.
+    // `HandOn` calls this right after the tap has started the slot's timer; the base class's clear would cancel it.
     void OnMoveCallback(int) override {}
 };
