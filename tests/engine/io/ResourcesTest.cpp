@@ -1,6 +1,11 @@
 #include "engine/io/Resources.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "support/EngineTest.h"
 
@@ -12,6 +17,19 @@ using testing::IsEmpty;
 namespace {
 
 using ResourcesTest = EngineTest;
+
+/// The tree of a folder as a thread of its own lists it, or nothing when that takes longer than a walk of a few
+/// folders could: a listing that never ends then fails the test in place of holding it. The thread is left to end
+/// by itself, which it does once the folder is gone.
+std::optional<std::vector<std::string>> ListTreeInTime(std::vector<std::string> layers, std::string folder,
+                                                       std::string extension) {
+    auto listing = std::make_shared<std::packaged_task<std::vector<std::string>()>>(
+        [=] { return Resources::ListTreeIn(layers, folder, extension); });
+    std::future<std::vector<std::string>> tree = listing->get_future();
+    std::thread([listing] { (*listing)(); }).detach();
+    if (tree.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return std::nullopt;
+    return tree.get();
+}
 
 TEST_F(ResourcesTest, ALaterFolderHidesAnEarlierOneFileByFile) {
     for (const char* file : {"T/b.txt", "T/雾.txt", "T/c.json", "T/Deep/d.txt"}) WriteContent(file, "below");
@@ -37,9 +55,10 @@ TEST_F(ResourcesTest, ATreeFollowsLinkedFoldersButNotBackUp) {
     fs::create_symlink("..", content.Path() + "/T/Deep/Up");
     fs::create_symlink("../..", content.Path() + "/T/Deep/Top");
     fs::create_symlink(".", content.Path() + "/T/Here");
-    Resources::AddFolder(content.Path());
 
-    EXPECT_THAT(Resources::ListTree("T", "txt"), ElementsAre("T/Deep/d", "T/Shared/s"));
+    const auto tree = ListTreeInTime({content.Path()}, "T", "txt");
+    ASSERT_TRUE(tree) << "the listing went on for more than 10 s";
+    EXPECT_THAT(*tree, ElementsAre("T/Deep/d", "T/Shared/s"));
 }
 
 TEST_F(ResourcesTest, PathsCannotLeaveTheContent) {
