@@ -3,6 +3,7 @@
 
 #include "data/queries/DataManagerRole.h"
 #include "data/records/UDataGuide.h"
+#include "engine/io/Files.h"
 #include "framework/sound/USoundManager.h"
 #include "level/kitchen/GameLvUpManager.h"
 #include "level/kitchen/StuffItemBase.h"
@@ -264,6 +265,36 @@ TEST_F(StationKindsTest, OneRunOfTheFryerFillsTheWholeRack) {
     EXPECT_THAT(DishesOn(Rack), ElementsAre(0, Fries));
     ASSERT_TRUE(Use(Fryer) && Reaches(State::COMPLETE, Fryer));
     EXPECT_THAT(DishesOn(Rack), ElementsAre(Fries, Fries));
+}
+
+// Each kind that numbers its slots stops at the first number that its layout lacks, for the slots after a gap would be
+// numbered apart from their places; the check names the missing node.
+TEST_F(StationKindsTest, SlotsEndAtTheFirstNumberThatTheLayoutLacks) {
+    // The numbered copies that `copies` begins become Num_1 and Num_3.
+    const auto leaveOutNum2 = [](std::string text, const std::string& copies) {
+        const std::string from = R"("name": "Num_${i}", "repeat": )" + copies;
+        EXPECT_TRUE(engine::Contains(text, from)) << from;
+        return engine::Replace(text, from, R"("name": "Num_${item}", "repeat": [1, 3])" + copies.substr(1));
+    };
+    const auto bundled = [](const std::string& file) {
+        return engine::Files::Read(DINER_SOURCE_DIR "/content/" + file).value_or("");
+    };
+    WriteContent("UIPrefabs/GameLevel/Level1.json",
+                 leaveOutNum2(leaveOutNum2(bundled("UIPrefabs/GameLevel/Level1.json"),
+                                           R"(4, "extends": "UIPrefabs/GameLevel/Parts/CookerSlot")"),
+                              R"(3, "pos": [-55, 0])"));
+    WriteContent("UIPrefabs/GameLevel/Parts/Cups.json",
+                 leaveOutNum2(bundled("UIPrefabs/GameLevel/Parts/Cups.json"), R"(3, "children")"));
+    Prepare({Burger, Juice, Fries});
+    Own(Grill, 1, 4);
+    Own(Rack, 1, 3);
+    Own(Juicer, 3, 1);
+    Enter();
+    for (const int station : {Grill, Rack, Cups}) {
+        SCOPED_TRACE(station);
+        EXPECT_TRUE(Find(engine::Format("GameUI/{0}/Num_3", station))) << "the gap is planted";
+        EXPECT_EQ(Station(station).GetItemCount(), 1);
+    }
 }
 
 TEST_F(StationKindsTest, TheEggPanHandsItsEggOnByItselfOrLosesIt) {

@@ -56,7 +56,7 @@ void StuffMuchSingle::OnLevelUpBackFun() {
     int ind = 0;
     for (int number = 1; number <= Data().Counts(); ++number) {
         const Ref<Node> numTrans = FindNumTrans(number);
-        if (!numTrans) continue;
+        if (!numTrans) break;
         numTrans->SetActive(number <= owned);
         if (number > owned) continue;
         SetBackground(numTrans, imgName);
