@@ -16,6 +16,7 @@
 #include "screens/awards/SuperMirtUI.h"
 #include "screens/dialogs/BuyTipsUI.h"
 #include "screens/dialogs/BuyUI.h"
+#include "screens/roles/RoleUI.h"
 #include "uikit/LocalizationManager.h"
 
 namespace {
@@ -46,29 +47,32 @@ TEST_F(AwardsTest, AStarterPackSavedWithMoreDailyGiftsThanItGivesHasOnlyItsOwn) 
 TEST_F(AwardsTest, NoVideoStartsForAnAwardThatCannotBeHeldWhole) {
     constexpr int top = std::numeric_limits<int>::max();
     const struct {
-        const char* screen;
+        const char* button;
         int itemId;
         std::function<void()> open;
     } cases[] = {
-        {"BuyUI", 107,
+        {"BuyUI/VideoBtn", 107,
          [] {
              const UDataStage* hourglass = DataManagerShop::GetStageDataByType(1);
              BuyUI::Show(hourglass, hourglass->Icon, hourglass->itemId, nullptr, nullptr);
          }},
-        {"BuyTipsUI", static_cast<int>(CurrentType::Diamond),
+        {"BuyTipsUI/VideoBtn", static_cast<int>(CurrentType::Diamond),
          [] {
              BuyTipsUI::Show("Buy?", EnumManager::TipUIType::免费钻石, nullptr,
                              [] { AwardDisPlayUI::ShowReceive(BuyTipsUI::FreeDiamonds); });
          }},
+        // A lesson's experience waits in one pool for every cook.
+        {"RoleUI/VideoLevelBtn", static_cast<int>(CurrentType::EXP), [] { RoleUI::ShowUI(); }},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.screen);
+        SCOPED_TRACE(test.button);
+        const std::string screen = engine::Split(test.button, '/').front();
         DataManager::setCount(test.itemId, top);
         test.open();
-        Drive(std::string("tap ") + test.screen + "/VideoBtn\nuntil UIScene/_TipRoot/Tip\nwait 1\nabsent AdView");
+        Drive(std::string("tap ") + test.button + "\nuntil UIScene/_TipRoot/Tip\nwait 1\nabsent AdView");
         EXPECT_EQ(TextAt("UIScene/_TipRoot/Tip/Text"), "You can't hold any more of that, so nothing was taken.");
         EXPECT_EQ(DataManager::getCount(test.itemId), top);
-        Drive(std::string("back\ngone ") + test.screen + "\ngone UIScene/_TipRoot/Tip");
+        Drive("back\ngone " + screen + "\ngone UIScene/_TipRoot/Tip");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/records/UDataEndLessLevel.h"
 #include "framework/sound/USoundManager.h"
+#include "level/GameConstData.h"
 #include "level/RunningLevel.h"
 #include "level/kitchen/LevelInfoManager.h"
 #include "level/results/EndlessAccount.h"
@@ -85,6 +86,26 @@ TEST_F(Results, TheLargestAwardsAddUpToTheLargestIntAndNoFurther) {
     DataManager::setCount(CurrentType::Coin, 0);
     ShowResult(9, true);
     EXPECT_EQ(Coins(), kMost) << "a replay pays a share of one entry";
+}
+
+// The video is what the player pays for the second share of coins, so it does not start when they could not be held.
+TEST_F(Results, NoVideoStartsForDoubledCoinsThatCannotBeHeldWhole) {
+    constexpr int kFull = std::numeric_limits<int>::max() - 100;
+    PlayerDataManager::SetGuideStep(GameConstData::ShowDoubleAward);
+    Play();
+    DataManager::setCount(CurrentType::Coin, 0);
+    ShowResult(1, true);
+    const int paid = Coins();
+    ASSERT_GT(paid, 0);
+    DataManager::setCount(CurrentType::Coin, kFull);
+    Drive("wait 8\ntap WinUI/DoubleBtn\nuntil UIScene/_TipRoot/Tip\nwait 1\nabsent AdView\nabsent AwardUI");
+    EXPECT_EQ(TextAt("UIScene/_TipRoot/Tip/Text"), "You can't hold any more of that, so nothing was taken.");
+    EXPECT_TRUE(IsShown("WinUI/DoubleBtn"));
+    EXPECT_EQ(Coins(), kFull);
+
+    DataManager::setCount(CurrentType::Coin, 0);
+    Drive("gone UIScene/_TipRoot/Tip\ntap WinUI/DoubleBtn\ninclude common/watch-video.drive\nuntil AwardUI");
+    EXPECT_EQ(Coins(), paid) << "with room again, the video pays the share again";
 }
 
 TEST_F(Results, AStrayTapOrTheBackKeyWhileTheResultOpensLosesNothing) {
