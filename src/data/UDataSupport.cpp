@@ -1,9 +1,12 @@
 #include "data/UDataSupport.h"
 
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <stdexcept>
 
 #include "data/ItemID.h"
+#include "engine/core/Math.h"
 #include "engine/core/Slots.h"
 
 namespace {
@@ -91,9 +94,20 @@ std::string UInnerDataManager::GetItemName(int itemId) {
     return Bridge().GetItemName(itemId);
 }
 
-std::optional<int> UInnerDataManager::FirstPastTheTop(const std::map<int, int64_t>& changes) {
+std::optional<UInternalItem> UInnerDataManager::RewardPastTheTop(const std::vector<UInternalItem>& rewards,
+                                                                 const std::vector<UInternalItem>& paid) {
+    std::map<int, int64_t> added;
+    for (const UInternalItem& reward : rewards) {
+        if (reward.Count > 0) added[reward.itemId] += reward.Count;
+    }
+    std::map<int, int64_t> changes = added;
+    for (const UInternalItem& price : paid) {
+        if (const auto change = changes.find(price.itemId); change != changes.end()) change->second -= price.Count;
+    }
     for (const auto& [itemId, change] : changes) {
-        if (int64_t{GetItemCount(itemId)} + change > INT_MAX) return itemId;
+        if (int64_t{GetItemCount(itemId)} + change > INT_MAX) {
+            return UInternalItem{itemId, engine::ClampToInt(added[itemId])};
+        }
     }
     return std::nullopt;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/pay/UPayItem.h"
 #include "engine/core/Ref.h"
 
 /// The only door from the purchase logic and the platform services to the game's data. Constructing a bridge
@@ -56,8 +56,10 @@ public:
     static std::string GetItemName(int itemId);
     /// Adds, or takes a negative change away; false when there is too little to take.
     static bool ChangeItemCount(int itemId, int changedCount);
-    /// The first item, by id, whose count would pass the largest int with its change, from a map of item ids to the
-    /// changes that a reward and its price bring together; none when every count can take its change whole. What
-    /// cannot be given whole is refused before anything is paid for it, whether with money or with a video.
-    static std::optional<int> FirstPastTheTop(const std::map<int, int64_t>& changes);
+    /// Whether the counts can take `rewards` whole once `paid` is taken: the first item, by id, whose count would pass
+    /// the largest int, with the sum of its rewards; none when every reward can be added whole. A reward below 1 adds
+    /// nothing. This is the one question for every award, bought or earned: what cannot be given whole is refused
+    /// before anything is paid for it, whether with money or with a video.
+    static std::optional<UInternalItem> RewardPastTheTop(const std::vector<UInternalItem>& rewards,
+                                                         const std::vector<UInternalItem>& paid = {});
 };

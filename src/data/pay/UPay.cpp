@@ -1,8 +1,6 @@
 #include "data/pay/UPay.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
 
 #include "data/UDataSupport.h"
 #include "data/pay/UPayment.h"
@@ -96,20 +94,13 @@ Payment ChoosePayment(const UPayItem& payItem, int itemId, UDealPayReason reason
     return {{{UPayResultCode::计费成功, Format("免费{0}", ToString(reason))}, 0, UPayType::无}, {}};
 }
 
-/// The first reward that would carry a count past the largest int once the payment is taken, as the sum of every
-/// reward of its item; none when all of them can be added whole.
-std::optional<UInternalItem> RewardPastTheTop(const UPayItem& payItem, const std::vector<UInternalItem>& taken) {
-    std::map<int, int64_t> added;
+/// The rewards that add to a count.
+std::vector<UInternalItem> Added(const UPayItem& payItem) {
+    std::vector<UInternalItem> added;
     for (const UPayRewardInfo& reward : payItem.GetRewards()) {
-        if (reward.type == UPayRewardType::添加物品 && reward.count > 0) added[reward.itemId] += reward.count;
+        if (reward.type == UPayRewardType::添加物品) added.push_back({reward.itemId, reward.count});
     }
-    std::map<int, int64_t> changes = added;
-    for (const UInternalItem& price : taken) {
-        if (const auto change = changes.find(price.itemId); change != changes.end()) change->second -= price.Count;
-    }
-    const std::optional<int> full = UInnerDataManager::FirstPastTheTop(changes);
-    if (!full) return std::nullopt;
-    return UInternalItem{*full, engine::ClampToInt(added[*full])};
+    return added;
 }
 
 Outcome Refusal(const UInternalItem& reward, const Outcome& payment) {
@@ -170,7 +161,7 @@ void UPay::dealPay(const UPayItem* payItem, int itemId, int count, UDealPayReaso
     }
     Payment payment = ChoosePayment(*payItem, itemId, reason);
     if (payment.Goes()) {
-        if (const std::optional<UInternalItem> reward = RewardPastTheTop(*payItem, payment.taken)) {
+        if (const auto reward = UInnerDataManager::RewardPastTheTop(Added(*payItem), payment.taken)) {
             payment.outcome = Refusal(*reward, payment.outcome);
         }
     }

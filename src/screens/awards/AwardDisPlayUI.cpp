@@ -1,7 +1,6 @@
 #include "screens/awards/AwardDisPlayUI.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "data/DataManager.h"
@@ -59,11 +58,11 @@ void AwardDisPlayUI::ShowReceive(AwardUIType uiType, const std::string& awardStr
 }
 
 bool AwardDisPlayUI::CanReceive(const std::string& awardStr) {
-    std::map<int, int64_t> added;
+    std::vector<UInternalItem> rewards;
     for (const AwardText::Entry& entry : AwardText::Parse(awardStr).value_or(std::vector<AwardText::Entry>())) {
-        if (entry.count > 0) added[entry.item->id] += entry.count;
+        rewards.push_back({entry.item->id, entry.count});
     }
-    if (!UInnerDataManager::FirstPastTheTop(added)) return true;
+    if (!UInnerDataManager::RewardPastTheTop(rewards)) return true;
     TipsUIManager::Instance().ShowTips("PurseFull");
     return false;
 }
