@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/Json.h"
@@ -355,8 +356,17 @@ TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
         testing::ElementsAre("CFG/UDataStuff.json, row 10009, nextStuff: UDataStuff has no id 10777"));
 }
 
-// Looped over, each of these kept the check busy for minutes, or filled the memory.
+// Looped over, each of these kept the check busy for a minute or more, or filled the memory. Told at once, each
+// takes about as long as a check of the bundled content, which sets the bound in every build: the sanitizers' is
+// several times slower than the optimised one.
 TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsOf = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const Clock::time_point plainStart = Clock::now();
+    Findings({}, {});
+    const double plain = secondsOf(plainStart);
     const std::pair<Plant, std::string> cases[] = {
         {Cell("UDataStuff", 10003, "countMax", 99999), "row 10003, countMax: 99999 is not within 1 to 20"},
         {Cell("UDataStuff", 10003, "levelMax", 2147483647), "row 10003, levelMax: 2147483647 is not within 1 to 10"},
@@ -367,7 +377,10 @@ TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
          "\"repeat\" makes 100000 copies, more than 1000"},
     };
     for (const auto& [plant, words] : cases) {
+        SCOPED_TRACE(words);
+        const Clock::time_point start = Clock::now();
         EXPECT_THAT(Findings({plant}, {}), testing::Contains(testing::HasSubstr(words)));
+        EXPECT_LT(secondsOf(start), 2.0 + 3.0 * plain) << "seconds, where the bundled content took " << plain;
     }
 }
 
