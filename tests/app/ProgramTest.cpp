@@ -215,6 +215,9 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
         // A cell of numbers that the game reads only at a level's start or its win, where it then threw.
         {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_x;3_0")"},
          R"(CFG/UDataLevel.json, row 11001, countLib: "2_x" is not a pair of numbers such as 1_2)"},
+        // Read as the game reads it, a whole number and nothing else.
+        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0.5;3_0")"},
+         R"(CFG/UDataLevel.json, row 11001, countLib: "2_0.5" is not a pair of numbers such as 1_2)"},
         {{"CFG/UDataLevel.json", R"("goldAward": "65;30;30")", R"("goldAward": "65;x;30")"},
          R"(CFG/UDataLevel.json, row 11001, goldAward: "x" is not a valid number)"},
         {{"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
