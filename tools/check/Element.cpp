@@ -49,8 +49,7 @@ Element Element::Load(const std::string& path) {
 }
 
 std::vector<Element> Element::Standalone() {
-    std::vector<std::string> paths = engine::Resources::ListTree("", "json");
-    std::erase_if(paths, std::not_fn(UContentFaults::IsTemplate));
+    const std::vector<std::string> paths = UContentFaults::Templates();
     std::set<std::string> extended;
     for (const std::string& path : paths) CollectExtended(ReadJson(path), extended);
 
