@@ -30,39 +30,51 @@ constexpr Kind kRead[] = {
     {"LoadSprite", ".json"}, {"LoadMaterial", ".json"}, {"Sound", ".wav"},        {"Offline", ".json", 1},
 };
 
-// The folders in which the game looks for templates by name: a screen by its class, a kitchen, a map, a customer or a
-// cook by a row of a table, and the parts that those extend. A template elsewhere is read only when one that is read
-// extends it, so a folder of drafts beside these is nobody's business, and a link from here to elsewhere is not
-// looked into.
-constexpr std::string_view kTemplateFolders[] = {
-    "ConfirmUIItem",
-    "Effect",
-    "NPC",
-    "Offline/Posters",
-    "Offline/Views",
-    "Players",
-    "Players/Game",
-    "Players/Guide",
-    "Scenes",
-    "UI",
-    "UIPrefabs",
-    "UIPrefabs/ChapterIcon",
-    "UIPrefabs/CollectBuild",
-    "UIPrefabs/GameIcon",
-    "UIPrefabs/GameLevel",
-    "UIPrefabs/GameLevel/Parts",
-    "UIPrefabs/GameParts",
-    "UIPrefabs/GameSkill",
-    "UIPrefabs/GuideIcon",
-    "UIPrefabs/LevelInfo",
-    "UIPrefabs/LevelUpIcon",
-    "UIPrefabs/Map",
-    "UIPrefabs/Map/Parts",
-    "UIPrefabs/SevenDay",
-    "UIPrefabs/ShopIcon",
-    "UIPrefabs/Title",
-    "Widgets",
+/// A folder in which the game looks for templates by name.
+struct TemplateFolder {
+    std::string_view folder;
+    /// Whether the game lists it, with the folders below it, and reads every template there.
+    bool listed = false;
 };
+
+// The folders in which the game looks for templates by name: a screen by its class, a kitchen, a map, a customer or a
+// cook by a row of a table, and the parts that those extend; and the posters of the offline ads, which it lists. A
+// template elsewhere is read only when one that is read extends it, so a folder of drafts beside these is nobody's
+// business, and a link from here to elsewhere is not looked into.
+constexpr TemplateFolder kTemplateFolders[] = {
+    {"ConfirmUIItem"},
+    {"Effect"},
+    {"NPC"},
+    {"Offline/Posters", true},
+    {"Offline/Views"},
+    {"Players"},
+    {"Players/Game"},
+    {"Players/Guide"},
+    {"Scenes"},
+    {"UI"},
+    {"UIPrefabs"},
+    {"UIPrefabs/ChapterIcon"},
+    {"UIPrefabs/CollectBuild"},
+    {"UIPrefabs/GameIcon"},
+    {"UIPrefabs/GameLevel"},
+    {"UIPrefabs/GameLevel/Parts"},
+    {"UIPrefabs/GameParts"},
+    {"UIPrefabs/GameSkill"},
+    {"UIPrefabs/GuideIcon"},
+    {"UIPrefabs/LevelInfo"},
+    {"UIPrefabs/LevelUpIcon"},
+    {"UIPrefabs/Map"},
+    {"UIPrefabs/Map/Parts"},
+    {"UIPrefabs/SevenDay"},
+    {"UIPrefabs/ShopIcon"},
+    {"UIPrefabs/Title"},
+    {"Widgets"},
+};
+
+/// Whether `path` lies below `folder`.
+bool IsBelow(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
 
 /// The language that the others are translated from.
 constexpr const char* kReference = "en";
@@ -83,11 +95,12 @@ const Kind* KindOf(std::string_view path) {
     return found == std::end(kRead) ? nullptr : &*found;
 }
 
-/// Whether a file at that path without its extension lies directly in a folder of templates.
+/// Whether a file at that path without its extension lies where the game looks for templates.
 bool InTemplateFolder(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash != std::string_view::npos &&
-           std::ranges::find(kTemplateFolders, path.substr(0, slash)) != std::end(kTemplateFolders);
+    const std::string_view parent = path.substr(0, std::min(path.rfind('/'), path.size()));
+    return std::ranges::any_of(kTemplateFolders, [&](const TemplateFolder& templates) {
+        return parent == templates.folder || (templates.listed && IsBelow(parent, templates.folder));
+    });
 }
 
 /// A folder of the game's own, or one below it that the game looks into. Such folders have no dot in their names, so
@@ -96,8 +109,9 @@ bool IsReadFolder(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
     // The files that the game looks for in a folder lie one further down.
     const std::ptrdiff_t depth = std::ranges::count(path, '/') + 1;
-    const auto holdsTemplates = [&](std::string_view folder) {
-        return folder == path || (folder.starts_with(path) && folder[path.size()] == '/');
+    const auto holdsTemplates = [&](const TemplateFolder& templates) {
+        return templates.folder == path || IsBelow(templates.folder, path) ||
+               (templates.listed && IsBelow(path, templates.folder));
     };
     return path.find('.') == std::string_view::npos &&
            (std::ranges::any_of(kRead,
@@ -121,7 +135,11 @@ void CollectExtended(const engine::Json& json, std::set<std::string>& extended) 
 std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string>& folders) {
     std::vector<engine::Blueprint::File> files;
     std::set<std::string> wanted;
-    for (const std::string_view folder : kTemplateFolders) {
+    for (const auto& [folder, listed] : kTemplateFolders) {
+        if (listed) {
+            for (const std::string& path : engine::Resources::ListTreeIn(folders, folder, "json")) wanted.insert(path);
+            continue;
+        }
         for (const std::string& name : engine::Resources::ListIn(folders, folder, "json"))
             wanted.insert(std::string(folder) + "/" + name);
     }

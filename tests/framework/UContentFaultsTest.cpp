@@ -26,9 +26,10 @@ TEST_F(UContentFaultsTest, EveryBundledFileButTheBuildsOwnIsAtAPathThatTheGameRe
 }
 
 TEST_F(UContentFaultsTest, APathIsReadByItsFolderAndExtension) {
-    for (const char* path : {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG",
-                             "UIPrefabs/Map", "UIPrefabs/Map/Map9.json", "UIPrefabs", "Offline", "Offline/Posters",
-                             "Offline/Account.json", "Language/zh_Hans", "Language/KeptLatin.json"}) {
+    for (const char* path :
+         {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG", "UIPrefabs/Map",
+          "UIPrefabs/Map/Map9.json", "UIPrefabs", "Offline", "Offline/Posters", "Offline/Account.json",
+          "Offline/Posters/old/Sale.json", "Language/zh_Hans", "Language/KeptLatin.json"}) {
         EXPECT_TRUE(UContentFaults::IsRead(path)) << path;
     }
     for (const char* path : {"docs/old-notes.txt", "CFG/notes.txt", "CFG.json", "UDataLevel.json", "docs", "README",
@@ -38,7 +39,7 @@ TEST_F(UContentFaultsTest, APathIsReadByItsFolderAndExtension) {
                              "Language/zh_Hans/old", "Language/zh_Hans/old/UDataRole.json",
                              // Templates are looked up by name only in their own folders.
                              "UIPrefabs/drafts", "UIPrefabs/drafts/OldShop.json", "UIPrefabs/Map/Lessons",
-                             "Widgets/data/palette.json", "Offline/Posters/old/Sale.json"}) {
+                             "Widgets/data/palette.json", "Offline/Views/old/AdView.json"}) {
         EXPECT_FALSE(UContentFaults::IsRead(path)) << path;
     }
 }
