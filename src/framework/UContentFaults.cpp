@@ -40,7 +40,7 @@ struct TemplateFolder {
 // The folders in which the game looks for templates by name: a screen by its class, a kitchen, a map, a customer or a
 // cook by a row of a table, and the parts that those extend; and the posters of the offline ads, which it lists. A
 // template elsewhere is read only when one that is read extends it, so a folder of drafts beside these is nobody's
-// business, and a link from here to elsewhere is not looked into.
+// business, and a link among them to a folder elsewhere is not looked into.
 constexpr TemplateFolder kTemplateFolders[] = {
     {"ConfirmUIItem"},
     {"Effect"},
@@ -119,17 +119,6 @@ bool IsReadFolder(std::string_view path) {
             std::ranges::any_of(kTemplateFolders, holdsTemplates));
 }
 
-/// The templates that "extends" names, written out: one that a parameter fills in is the building's to find.
-void CollectExtended(const engine::Json& json, std::set<std::string>& extended) {
-    for (const engine::Json& item : json.Items()) CollectExtended(item, extended);
-    for (const auto& [key, value] : json.Members()) {
-        if (key == "extends" && value.IsString() && value.AsString().find("${") == std::string::npos) {
-            extended.insert(value.AsString());
-        }
-        CollectExtended(value, extended);
-    }
-}
-
 /// Every template that the game reads: those in its folders of templates, and those that these extend, however deep.
 /// It touches nothing of the running application, so that it can read on a thread of its own.
 std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string>& folders) {
@@ -149,7 +138,7 @@ std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string
         for (const std::string& path : wanted) {
             read.insert(path);
             engine::Blueprint::File& file = files.emplace_back(engine::Blueprint::Read(folders, path));
-            if (file.json) CollectExtended(*file.json, extended);
+            if (file.json) extended.merge(engine::Blueprint::Extended(*file.json));
         }
         wanted.clear();
         // One that does not exist, or is a file of another kind, is told by the template that extends it.
@@ -169,7 +158,7 @@ struct TemplateShape {
     std::vector<std::string> faults;
 
     void Read(const engine::Json& json) {
-        CollectExtended(json, extended);
+        extended = engine::Blueprint::Extended(json);
         ReadRepeats(json);
     }
 
