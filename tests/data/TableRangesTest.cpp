@@ -52,7 +52,7 @@ std::string NumberAt(const Range& range, End end, bool decimal) {
     if (!decimal) return engine::ToText(static_cast<int>(bound) + (low ? -1 : 1));
     const auto edge = static_cast<float>(bound);
     const float away = low ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    // Beside 0 the next decimal would be one that the parser takes for nothing.
+    // Beside 0 the next decimal is a denormal, which no author writes: the least normal one stands for it.
     return Written(edge == 0.0f ? std::copysign(std::numeric_limits<float>::min(), away) : std::nextafter(edge, away));
 }
 
