@@ -18,23 +18,63 @@ namespace {
 
 struct Kind {
     std::string_view folder, extension;
-    /// Whether the files are templates rather than settings, tables or pictures.
-    bool templates = false;
     /// How many folders down from the content's root the game looks for them, where it does not look at any depth.
     int deepest = 0;
 };
 
-// Where the game looks for its files, by the folder under the content's root. The tables and the language files lie
-// directly in theirs, and a language's texts of the tables in a folder of that language. The sound recipes are the
-// build's, which makes the clips from them.
+// Where the game looks for its files other than templates, by the folder under the content's root. The tables, the
+// language files and the offline services' settings lie directly in theirs, and a language's texts of the tables in a
+// folder of that language. The sound recipes are the build's, which makes the clips from them.
 constexpr Kind kRead[] = {
-    {"CFG", ".json", false, 1}, {"Language", ".txt", false, 1},   {"Language", ".json", false, 2},
-    {"LoadSprite", ".svg"},     {"LoadSprite", ".json"},          {"LoadMaterial", ".json"},
-    {"Sound", ".wav"},          {"UIPrefabs", ".json", true},     {"Widgets", ".json", true},
-    {"Scenes", ".json", true},  {"NPC", ".json", true},           {"Players", ".json", true},
-    {"Effect", ".json", true},  {"ConfirmUIItem", ".json", true}, {"UI", ".json", true},
-    {"Offline", ".json", true},
+    {"CFG", ".json", 1},     {"Language", ".txt", 1},   {"Language", ".json", 2}, {"LoadSprite", ".svg"},
+    {"LoadSprite", ".json"}, {"LoadMaterial", ".json"}, {"Sound", ".wav"},        {"Offline", ".json", 1},
 };
+
+/// A folder in which the game looks for templates by name.
+struct TemplateFolder {
+    std::string_view folder;
+    /// Whether the game lists it, with the folders below it, and reads every template there.
+    bool listed = false;
+};
+
+// The folders in which the game looks for templates by name: a screen by its class, a kitchen, a map, a customer or a
+// cook by a row of a table, and the parts that those extend; and the posters of the offline ads, which it lists. A
+// template elsewhere is read only when one that is read extends it, so a folder of drafts beside these is nobody's
+// business, and a link among them to a folder elsewhere is not looked into.
+constexpr TemplateFolder kTemplateFolders[] = {
+    {"ConfirmUIItem"},
+    {"Effect"},
+    {"NPC"},
+    {"Offline/Posters", true},
+    {"Offline/Views"},
+    {"Players"},
+    {"Players/Game"},
+    {"Players/Guide"},
+    {"Scenes"},
+    {"UI"},
+    {"UIPrefabs"},
+    {"UIPrefabs/ChapterIcon"},
+    {"UIPrefabs/CollectBuild"},
+    {"UIPrefabs/GameIcon"},
+    {"UIPrefabs/GameLevel"},
+    {"UIPrefabs/GameLevel/Parts"},
+    {"UIPrefabs/GameParts"},
+    {"UIPrefabs/GameSkill"},
+    {"UIPrefabs/GuideIcon"},
+    {"UIPrefabs/LevelInfo"},
+    {"UIPrefabs/LevelUpIcon"},
+    {"UIPrefabs/Map"},
+    {"UIPrefabs/Map/Parts"},
+    {"UIPrefabs/SevenDay"},
+    {"UIPrefabs/ShopIcon"},
+    {"UIPrefabs/Title"},
+    {"Widgets"},
+};
+
+/// Whether `path` lies below `folder`.
+bool IsBelow(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
 
 /// The language that the others are translated from.
 constexpr const char* kReference = "en";
@@ -55,26 +95,57 @@ const Kind* KindOf(std::string_view path) {
     return found == std::end(kRead) ? nullptr : &*found;
 }
 
+/// Whether a file at that path without its extension lies where the game looks for templates.
+bool InTemplateFolder(std::string_view path) {
+    const std::string_view parent = path.substr(0, std::min(path.rfind('/'), path.size()));
+    return std::ranges::any_of(kTemplateFolders, [&](const TemplateFolder& templates) {
+        return parent == templates.folder || (templates.listed && IsBelow(parent, templates.folder));
+    });
+}
+
 /// A folder of the game's own, or one below it that the game looks into. Such folders have no dot in their names, so
 /// one with a dot is a file, or at least nothing that the game would look into.
 bool IsReadFolder(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
     // The files that the game looks for in a folder lie one further down.
     const std::ptrdiff_t depth = std::ranges::count(path, '/') + 1;
-    return path.find('.') == std::string_view::npos && std::ranges::any_of(kRead, [&](const Kind& read) {
-               return read.folder == top && ReachesDepth(read, depth);
-           });
+    const auto holdsTemplates = [&](const TemplateFolder& templates) {
+        return templates.folder == path || IsBelow(templates.folder, path) ||
+               (templates.listed && IsBelow(path, templates.folder));
+    };
+    return path.find('.') == std::string_view::npos &&
+           (std::ranges::any_of(kRead,
+                                [&](const Kind& read) { return read.folder == top && ReachesDepth(read, depth); }) ||
+            std::ranges::any_of(kTemplateFolders, holdsTemplates));
 }
 
-/// Every template's file. It touches nothing of the running application, so that it can read on a thread of its own.
+/// Every template that the game reads: those in its folders of templates, and those that these extend, however deep.
+/// It touches nothing of the running application, so that it can read on a thread of its own.
 std::vector<engine::Blueprint::File> ReadTemplates(const std::vector<std::string>& folders) {
     std::vector<engine::Blueprint::File> files;
-    std::set<std::string_view> listed;
-    for (const Kind& kind : kRead) {
-        if (!kind.templates || !listed.insert(kind.folder).second) continue;
-        for (const std::string& path : engine::Resources::ListTreeIn(folders, kind.folder, "json")) {
-            if (UContentFaults::IsTemplate(path)) files.push_back(engine::Blueprint::Read(folders, path));
+    std::set<std::string> wanted;
+    for (const auto& [folder, listed] : kTemplateFolders) {
+        if (listed) {
+            for (const std::string& path : engine::Resources::ListTreeIn(folders, folder, "json")) wanted.insert(path);
+            continue;
         }
+        for (const std::string& name : engine::Resources::ListIn(folders, folder, "json"))
+            wanted.insert(std::string(folder) + "/" + name);
+    }
+    std::set<std::string> read;
+    while (!wanted.empty()) {
+        std::set<std::string> extended;
+        for (const std::string& path : wanted) {
+            read.insert(path);
+            engine::Blueprint::File& file = files.emplace_back(engine::Blueprint::Read(folders, path));
+            if (file.json) extended.merge(engine::Blueprint::Extended(*file.json));
+        }
+        wanted.clear();
+        // One that does not exist, or is a file of another kind, is told by the template that extends it.
+        std::ranges::copy_if(extended, std::inserter(wanted, wanted.end()), [&](const std::string& path) {
+            return !read.contains(path) && !KindOf(path + ".json") &&
+                   engine::Resources::LocateIn(folders, path, "json");
+        });
     }
     return files;
 }
@@ -87,11 +158,13 @@ struct TemplateShape {
     std::vector<std::string> faults;
 
     void Read(const engine::Json& json) {
-        for (const engine::Json& item : json.Items()) Read(item);
+        extended = engine::Blueprint::Extended(json);
+        ReadRepeats(json);
+    }
+
+    void ReadRepeats(const engine::Json& json) {
+        for (const engine::Json& item : json.Items()) ReadRepeats(item);
         for (const auto& [key, value] : json.Members()) {
-            if (key == "extends" && value.IsString() && value.AsString().find("${") == std::string::npos) {
-                extended.insert(value.AsString());
-            }
             if (key == "repeat" && value.IsNumber()) {
                 // A count past the ends of an int is past all measure too.
                 const int count = value.AsInt(std::numeric_limits<int>::max());
@@ -99,7 +172,7 @@ struct TemplateShape {
                     faults.push_back(*fault);
                 }
             }
-            Read(value);
+            ReadRepeats(value);
         }
     }
 };
@@ -215,13 +288,14 @@ std::vector<std::string> UContentFaults::Unusable() {
     return UnusableOf(ReadTemplates(engine::Resources::Folders()));
 }
 
-bool UContentFaults::IsRead(std::string_view path) {
-    return KindOf(path) || IsReadFolder(path);
+std::vector<std::string> UContentFaults::Templates() {
+    std::vector<std::string> paths;
+    for (const engine::Blueprint::File& file : ReadTemplates(engine::Resources::Folders())) paths.push_back(file.path);
+    std::ranges::sort(paths);
+    return paths;
 }
 
-bool UContentFaults::IsTemplate(std::string_view path) {
-    const std::string file = std::string(path) + ".json";
-    const Kind* kind = KindOf(file);
-    // The files directly in Offline are the settings of the offline services.
-    return kind && kind->templates && (kind->folder != "Offline" || std::ranges::count(path, '/') > 1);
+bool UContentFaults::IsRead(std::string_view path) {
+    return KindOf(path) || (path.ends_with(".json") && InTemplateFolder(path.substr(0, path.size() - 5))) ||
+           IsReadFolder(path);
 }

@@ -18,9 +18,11 @@ public:
     /// twice, a template that does not parse, and a language file that is not UTF-8, holds no texts or lacks keys.
     /// Templates are read once for this, and kept for the screens that open them.
     static std::vector<std::string> Unusable();
-    /// Whether the game reads a file at that resource path with its extension, such as "CFG/UDataLevel.json", or
-    /// looks into a folder at that path, such as "UIPrefabs/Map".
+    /// Whether the game reads a file at that resource path with its extension, such as "CFG/UDataLevel.json" or
+    /// "UIPrefabs/Map/Map1.json", or looks into a folder at that path, such as "UIPrefabs/Map". A template in another
+    /// folder, such as "UIPrefabs/drafts/OldShop.json", is read only when a template that is read extends it.
     static bool IsRead(std::string_view path);
-    /// Whether the game reads the resource at that path, without its extension, as a template: "UIPrefabs/ShopUI".
-    static bool IsTemplate(std::string_view path);
+    /// The templates that the game reads, by path without extension, sorted: those in its folders of templates, and
+    /// those that these extend.
+    static std::vector<std::string> Templates();
 };

@@ -93,6 +93,22 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
             fs::create_symlink(fs::path(path).filename(), folder / path);
         };
     };
+    // A folder that the game reads, laid as a link to one that holds a link to nothing.
+    const auto linkedFolder = [](const std::string& path, const std::string& file) {
+        return [=](const fs::path& folder) {
+            fs::create_directories(folder / "elsewhere");
+            fs::create_symlink(folder / "gone", folder / "elsewhere" / file);
+            fs::create_directories((folder / path).parent_path());
+            fs::create_symlink(folder / "elsewhere", folder / path);
+        };
+    };
+    const auto linkToFile = [](const std::string& path) {
+        return [=](const fs::path& folder) {
+            engine::Files::Write(folder / "notes.txt", "");
+            fs::create_directories((folder / path).parent_path());
+            fs::create_symlink(folder / "notes.txt", folder / path);
+        };
+    };
     // The bundled table with one piece of it replaced: it loads, but does not fit the other tables.
     const auto edited = [](const std::string& file, const std::string& piece, const std::string& replacement) {
         return [edit = ContentEdit{file, piece, replacement}](const fs::path& folder) {
@@ -112,6 +128,10 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         // Where a folder is meant, the bundled files would have been read as though the folder had never been laid.
         {link("CFG"), "CFG: cannot be read from {0}: it is a link to nothing"},
         {link("UIPrefabs/Map"), "UIPrefabs/Map: cannot be read from {0}: it is a link to nothing"},
+        {linkedFolder("CFG", "UDataLevel.json"),
+         "CFG/UDataLevel.json: cannot be read from {0}: it is a link to nothing"},
+        // Told where it was laid, not at the bundled folder that is read in its place.
+        {linkToFile("UIPrefabs/Map"), "UIPrefabs/Map: cannot be read from {0}: it is no folder"},
         // Listing a folder stopped at a link that leads to itself, with no file named.
         {loop("CFG/UDataLevel.json"), "CFG/UDataLevel.json: cannot be read from {0}: it is a link to nothing"},
         {loop("UIPrefabs/Map/Lessons.json"),
@@ -215,6 +235,9 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
         // A cell of numbers that the game reads only at a level's start or its win, where it then threw.
         {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_x;3_0")"},
          R"(CFG/UDataLevel.json, row 11001, countLib: "2_x" is not a pair of numbers such as 1_2)"},
+        // Read as the game reads it, a whole number and nothing else.
+        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0.5;3_0")"},
+         R"(CFG/UDataLevel.json, row 11001, countLib: "2_0.5" is not a pair of numbers such as 1_2)"},
         {{"CFG/UDataLevel.json", R"("goldAward": "65;30;30")", R"("goldAward": "65;x;30")"},
          R"(CFG/UDataLevel.json, row 11001, goldAward: "x" is not a valid number)"},
         {{"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
@@ -270,15 +293,22 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
     }
 }
 
-// A content folder may keep notes beside what it changes. A link to nothing among them stopped the start.
+// A content folder may keep notes and drafts beside what it changes. A link to nothing among them, a draft template cut
+// short, or a link to a folder elsewhere that held such things stopped the start, and a link to /usr took it 10 s.
 TEST(BrokenContentTest, FilesThatTheGameNeverReadsStopNothing) {
     namespace fs = std::filesystem;
-    const engine::TemporaryFolder folder;
-    for (const char* file : {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README",
-                             "CFG/drafts/UDataLevel.json", "Language/zh_Hans/old/UDataRole.json"}) {
+    const engine::TemporaryFolder folder, elsewhere;
+    for (const char* file :
+         {"docs/old-notes.txt", "CFG/notes.txt", "Sound/Menu/waltz.recipes", "README", "CFG/drafts/UDataLevel.json",
+          "Language/zh_Hans/old/UDataRole.json", "UIPrefabs/drafts/Gone.json"}) {
         fs::create_directories((fs::path(folder.Path()) / file).parent_path());
         fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/" + file);
     }
+    engine::Files::Write(folder.Path() + "/UIPrefabs/drafts/OldShop.json", R"({"name": "OldShop", "children": [)");
+    engine::Files::Write(folder.Path() + "/Widgets/data/palette.json", "[1, 2, 3]");
+    engine::Files::Write(elsewhere.Path() + "/Broken.json", "{");
+    fs::create_symlink(elsewhere.Path() + "/gone", elsewhere.Path() + "/Gone.json");
+    fs::create_symlink(elsewhere.Path(), folder.Path() + "/UIPrefabs/elsewhere");
     drive::Session session;
     session.options.game.contentFolders = {folder.Path()};
     session.printer = [](const std::string&) {};

@@ -26,15 +26,20 @@ TEST_F(UContentFaultsTest, EveryBundledFileButTheBuildsOwnIsAtAPathThatTheGameRe
 }
 
 TEST_F(UContentFaultsTest, APathIsReadByItsFolderAndExtension) {
-    for (const char* path : {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG",
-                             "UIPrefabs/Map", "UIPrefabs/Map/Lessons", "Language/zh_Hans", "Language/KeptLatin.json"}) {
+    for (const char* path :
+         {"CFG/UDataLevel.json", "Language/zh_Hans/UDataRole.json", "LoadSprite/map/tree.svg", "CFG", "UIPrefabs/Map",
+          "UIPrefabs/Map/Map9.json", "UIPrefabs", "Offline", "Offline/Posters", "Offline/Account.json",
+          "Offline/Posters/old/Sale.json", "Language/zh_Hans", "Language/KeptLatin.json"}) {
         EXPECT_TRUE(UContentFaults::IsRead(path)) << path;
     }
     for (const char* path : {"docs/old-notes.txt", "CFG/notes.txt", "CFG.json", "UDataLevel.json", "docs", "README",
                              "Language/zh_Hans.d/notes", "Sound/Menu/waltz.recipes",
                              // The tables and language files are looked for only where they belong.
                              "CFG/drafts", "CFG/drafts/UDataLevel.json", "Language/drafts/en.txt",
-                             "Language/zh_Hans/old", "Language/zh_Hans/old/UDataRole.json"}) {
+                             "Language/zh_Hans/old", "Language/zh_Hans/old/UDataRole.json",
+                             // Templates are looked up by name only in their own folders.
+                             "UIPrefabs/drafts", "UIPrefabs/drafts/OldShop.json", "UIPrefabs/Map/Lessons",
+                             "Widgets/data/palette.json", "Offline/Views/old/AdView.json"}) {
         EXPECT_FALSE(UContentFaults::IsRead(path)) << path;
     }
 }

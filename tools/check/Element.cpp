@@ -16,12 +16,6 @@ using engine::Json;
 constexpr std::pair<std::string_view, std::string_view> kDerivedClasses[] = {{"Button", "UButton"},
                                                                              {"Text", "MyRichText"}};
 
-void CollectExtended(const Json& json, std::set<std::string>& extended) {
-    if (json.Has("extends")) extended.insert(json["extends"].AsString());
-    for (const Json& item : json.Items()) CollectExtended(item, extended);
-    for (const Json::Member& member : json.Members()) CollectExtended(member.second, extended);
-}
-
 std::vector<Element> RequireChildren(Report& report, const Element& parent, const std::string& pattern) {
     if (pattern == "*") return parent.Children();
     std::vector<std::string> names;
@@ -49,10 +43,9 @@ Element Element::Load(const std::string& path) {
 }
 
 std::vector<Element> Element::Standalone() {
-    std::vector<std::string> paths = engine::Resources::ListTree("", "json");
-    std::erase_if(paths, std::not_fn(UContentFaults::IsTemplate));
+    const std::vector<std::string> paths = UContentFaults::Templates();
     std::set<std::string> extended;
-    for (const std::string& path : paths) CollectExtended(ReadJson(path), extended);
+    for (const std::string& path : paths) extended.merge(engine::Blueprint::Extended(ReadJson(path)));
 
     std::vector<Element> roots;
     for (const std::string& path : paths) {

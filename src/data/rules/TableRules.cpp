@@ -1,6 +1,7 @@
 #include "data/rules/TableRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
@@ -206,6 +207,40 @@ std::vector<std::string> Pieces(std::string_view text, Part part) {
     return pieces;
 }
 
+/// The text cells whose numbers the game reads as 32-bit decimals, the chances of the endless levels. It reads those
+/// of every other text cell as whole numbers.
+constexpr std::pair<std::string_view, std::string_view> kDecimalCells[] = {{"UDataEndLessLevel", "startProp"},
+                                                                           {"UDataEndLessLevel", "finialProp"}};
+
+bool IsDecimalCell(const Range& range) {
+    return std::ranges::find(kDecimalCells, std::pair<std::string_view, std::string_view>(range.table, range.column)) !=
+           std::end(kDecimalCells);
+}
+
+/// A piece of a text cell as the game reads it; nothing where it could not.
+std::optional<double> ReadPiece(std::string_view piece, bool decimal) {
+    if (decimal) {
+        const std::optional<float> number = engine::ParseFloat(piece);
+        return number ? std::optional<double>(*number) : std::nullopt;
+    }
+    const std::optional<int> number = engine::ParseInt(piece);
+    return number ? std::optional<double>(*number) : std::nullopt;
+}
+
+/// Whether a number that the game reads lies outside the range. A decimal is held to the ends as the game reads them,
+/// in 32 bits: read so, the 0.01 of a cell lies just below the 0.01 of a double.
+bool Outside(double number, const Range& range, bool decimal) {
+    if (!decimal) return number < range.lowest || number > range.highest;
+    const auto value = static_cast<float>(number);
+    return value < static_cast<float>(range.lowest) || value > static_cast<float>(range.highest);
+}
+
+/// A decimal in the fewest digits that read back as it, so that one just outside a range is not quoted as its end.
+std::string Quoted(float number) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, number + 0.0f).ptr);
+}
+
 std::string Within(std::string_view text, const Range& range) {
     return engine::Format("{0} is not within {1} to {2}", std::string(text), engine::ToText(range.lowest),
                           engine::ToText(range.highest));
@@ -214,16 +249,16 @@ std::string Within(std::string_view text, const Range& range) {
 /// The words for the first entry of a text cell of numbers that the game could not read, as the game's own reading
 /// words it: a piece that is no number, or in a list of pairs an entry that is not two numbers joined by "_". Such a
 /// cell throws where the game reads it, at a level's start or its win. An empty entry throws, as `Pieces` does.
-std::optional<std::string> Unreadable(std::string_view text, Part part) {
+std::optional<std::string> Unreadable(std::string_view text, Part part, bool decimal) {
     if (part == Part::Every) {
         for (const std::string& piece : Pieces(text, part)) {
-            if (!engine::ParseDouble(piece)) return engine::Format("\"{0}\" is not a valid number", piece);
+            if (!ReadPiece(piece, decimal)) return engine::Format("\"{0}\" is not a valid number", piece);
         }
         return std::nullopt;
     }
     for (const std::string& entry : UDataBase::ListEntries(text, ";")) {
         const std::vector<std::string> pair = engine::Split(entry, '_');
-        if (pair.size() != 2 || !engine::ParseDouble(pair[0]) || !engine::ParseDouble(pair[1]))
+        if (pair.size() != 2 || !ReadPiece(pair[0], decimal) || !ReadPiece(pair[1], decimal))
             return engine::Format("\"{0}\" is not a pair of numbers such as 1_2", entry);
     }
     return std::nullopt;
@@ -234,22 +269,25 @@ std::optional<std::string> Unreadable(std::string_view text, Part part) {
 /// a fault, since this runs at every start.
 void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string_view place, const Range& range,
               bool form, std::vector<std::string>& faults) {
-    const auto outside = [&](double number) { return number < range.lowest || number > range.highest; };
+    const bool decimal = IsDecimalCell(range);
     const auto tell = [&](std::string_view text) {
         faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
     };
     std::visit(
         [&]<class M>(M member) {
-            if constexpr (std::is_same_v<M, int UDataBase::*> || std::is_same_v<M, float UDataBase::*>) {
-                if (outside(row.*member)) tell(engine::ToText(row.*member));
+            if constexpr (std::is_same_v<M, int UDataBase::*>) {
+                if (Outside(row.*member, range, false)) tell(engine::ToText(row.*member));
+            } else if constexpr (std::is_same_v<M, float UDataBase::*>) {
+                if (Outside(row.*member, range, true)) tell(Quoted(row.*member));
             } else if constexpr (std::is_same_v<M, std::string UDataBase::*>) {
                 try {
-                    if (const auto unreadable = form ? Unreadable(row.*member, range.part) : std::nullopt) {
+                    if (const auto unreadable = form ? Unreadable(row.*member, range.part, decimal) : std::nullopt) {
                         faults.push_back(row.Place(place) + ": " + *unreadable);
                         return;
                     }
                     for (const std::string& piece : Pieces(row.*member, range.part)) {
-                        if (const auto number = engine::ParseDouble(piece); number && outside(*number)) tell(piece);
+                        const std::optional<double> number = ReadPiece(piece, decimal);
+                        if (number && Outside(*number, range, decimal)) tell(piece);
                     }
                 } catch (const std::invalid_argument&) {
                     // An empty entry, which the start tells for every table (`CheckEmptyEntries`).

@@ -92,6 +92,32 @@ std::vector<std::string> ListTreeBelow(const std::vector<std::string>& layers, s
     return paths;
 }
 
+/// Calls `visit` with every entry of a layer whose resource path `read` takes, and goes down into those that are
+/// folders, links followed. No other folder is entered, so a link to elsewhere that the game never reads costs
+/// nothing, and a link back up to a folder that the walk stands in is not entered again.
+template <class Visit>
+void WalkRead(const std::string& layer, const std::function<bool(std::string_view path)>& read, Visit visit) {
+    std::set<std::string> above;
+    const auto walk = [&](const auto& self, const std::string& folder) -> void {
+        std::error_code error;
+        const fs::path real = fs::canonical(fs::path(layer) / folder, error);
+        if (error || !above.insert(real.string()).second) return;
+        std::vector<fs::directory_entry> entries;
+        for (const auto& entry : fs::directory_iterator(fs::path(layer) / folder, error)) entries.push_back(entry);
+        std::ranges::sort(entries);
+        for (const fs::directory_entry& entry : entries) {
+            const std::string name = entry.path().filename().string();
+            const std::string path = folder.empty() ? name : folder + "/" + name;
+            if (name.starts_with('.') || !read(path)) continue;
+            visit(entry, path);
+            std::error_code ignored;
+            if (entry.is_directory(ignored)) self(self, path);
+        }
+        above.erase(real.string());
+    };
+    walk(walk, "");
+}
+
 }  // namespace
 
 void Resources::AddFolder(const std::string& folder) {
@@ -125,38 +151,59 @@ std::optional<std::string> Resources::LocateIn(const std::vector<std::string>& f
 std::vector<std::string> Resources::Faults(const std::function<bool(std::string_view path)>& read) {
     std::vector<std::string> faults;
     const auto& folders = Folders();
-    for (const std::string& layer : folders) {
-        std::error_code error;
-        for (auto entry = fs::recursive_directory_iterator(layer, error); !error && entry != fs::end(entry);
-             entry.increment(error)) {
-            const std::string path = entry->path().lexically_relative(layer).generic_string();
+    for (auto layer = folders.begin(); layer != folders.end(); ++layer) {
+        // The kind of entry that the layers below have at a path, which this one should hide.
+        const auto below = [&](const std::string& path, auto is) {
+            return std::any_of(folders.begin(), layer, [&](const std::string& lower) {
+                std::error_code ignored;
+                return is(fs::status(fs::path(lower) / path, ignored));
+            });
+        };
+        WalkRead(*layer, read, [&](const fs::directory_entry& entry, const std::string& path) {
             const auto fault = [&](const std::string& why) {
-                faults.push_back(Format("{0}: cannot be read from {1}: {2}", path, layer, why));
+                faults.push_back(Format("{0}: cannot be read from {1}: {2}", path, *layer, why));
             };
             std::error_code ignored;
-            const fs::file_status status = entry->status(ignored);
-            if (entry->path().filename().string().starts_with('.')) {
-                entry.disable_recursion_pending();
-            } else if (!read(path)) {
-                continue;
-            } else if (fs::is_directory(status)) {
-                const bool hidesFile = std::ranges::any_of(
-                    folders, [&](const std::string& other) { return Files::Exists(other + "/" + path); });
-                if (hidesFile) fault("it is a folder");
-            } else if (entry->is_symlink(ignored) && !fs::exists(status)) {
+            const fs::file_status status = entry.status(ignored);
+            const auto isFolder = [](const fs::file_status& found) { return fs::is_directory(found); };
+            const auto isFile = [](const fs::file_status& found) { return fs::is_regular_file(found); };
+            if (fs::is_directory(status)) {
+                if (below(path, isFile)) fault("it is a folder");
+            } else if (entry.is_symlink(ignored) && !fs::exists(status)) {
                 fault("it is a link to nothing");
+            } else if (below(path, isFolder)) {
+                fault("it is no folder");
             } else if (!fs::is_regular_file(status)) {
                 fault("it is no plain file");
-            } else if (access(entry->path().c_str(), R_OK) != 0) {
+            } else if (access(entry.path().c_str(), R_OK) != 0) {
                 fault(std::strerror(errno));
             }
-        }
+        });
     }
     return faults;
 }
 
+std::vector<std::string> Resources::ListRead(const std::function<bool(std::string_view path)>& read,
+                                             std::string_view extension) {
+    const std::string wanted = Dotted(extension);
+    std::set<std::string> paths;
+    for (const std::string& layer : Folders()) {
+        WalkRead(layer, read, [&](const fs::directory_entry& entry, const std::string& path) {
+            std::error_code ignored;
+            if (entry.is_regular_file(ignored) && (wanted.empty() || entry.path().extension() == wanted))
+                paths.insert(path.substr(0, path.size() - entry.path().extension().string().size()));
+        });
+    }
+    return {paths.begin(), paths.end()};
+}
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
     return ListFiles(Folders(), folder, extension);
+}
+
+std::vector<std::string> Resources::ListIn(const std::vector<std::string>& folders, std::string_view folder,
+                                           std::string_view extension) {
+    return ListFiles(folders, folder, extension);
 }
 
 std::vector<std::string> Resources::ListFolders(std::string_view folder) {

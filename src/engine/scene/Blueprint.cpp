@@ -254,6 +254,21 @@ std::optional<std::string> Blueprint::RepeatFault(int count) {
     return Format("\"repeat\" makes {0} copies, more than {1}", count, MostRepeats);
 }
 
+std::set<std::string> Blueprint::Extended(const Json& json) {
+    std::set<std::string> extended;
+    const auto collect = [&](const auto& self, const Json& node) -> void {
+        for (const Json& item : node.Items()) self(self, item);
+        for (const auto& [key, value] : node.Members()) {
+            if (key == "extends" && value.IsString() && !Contains(value.AsString(), "${")) {
+                extended.insert(value.AsString());
+            }
+            self(self, value);
+        }
+    };
+    collect(collect, json);
+    return extended;
+}
+
 void ReportTemplateError(const std::string& file, const std::string& node, const std::string& message) {
     Log::Exception(Format("{0}.json{1}: {2}", file, node.empty() ? "" : ", node \"" + node + "\"", message));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Blueprint {
     /// Keeps a file for `Load`, unless that path was read before, and answers why the template does not load, such
     /// as where its JSON breaks off. Nothing for one that loads or is missing. Logs nothing.
     static std::optional<std::string> Keep(File file);
+    /// The templates that a template's text extends by a name written out, at any depth. A name that a parameter fills
+    /// in is the building's to find.
+    static std::set<std::string> Extended(const Json& json);
     /// The most copies of one "repeat": more than any screen shows, and few enough to build at once.
     static constexpr int MostRepeats = 1000;
     /// Why a "repeat" of that many copies is not built; nothing for one that is.

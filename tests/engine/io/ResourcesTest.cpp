@@ -61,6 +61,43 @@ TEST_F(ResourcesTest, ATreeFollowsLinkedFoldersButNotBackUp) {
     EXPECT_THAT(*tree, ElementsAre("T/Deep/d", "T/Shared/s"));
 }
 
+// The folders that are read are looked into through links, so that what cannot be read there is told; other folders,
+// such as a link to a folder elsewhere that nothing reads, are not looked into at all.
+TEST_F(ResourcesTest, OnlyTheFoldersThatAreReadAreLookedIntoLinksFollowedButNotBackUp) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder content, shared, elsewhere;
+    Files::Write(content.Path() + "/T/a.txt", "");
+    Files::Write(shared.Path() + "/s.txt", "");
+    fs::create_symlink(shared.Path() + "/gone", shared.Path() + "/broken.txt");
+    fs::create_symlink(shared.Path(), content.Path() + "/T/Shared");
+    fs::create_symlink(".", content.Path() + "/T/Here");
+    fs::create_symlink("..", content.Path() + "/T/Top");
+    Files::Write(elsewhere.Path() + "/e.txt", "");
+    fs::create_symlink(elsewhere.Path() + "/gone", elsewhere.Path() + "/gone.txt");
+    fs::create_symlink(elsewhere.Path(), content.Path() + "/Other");
+    Resources::AddFolder(content.Path());
+    const auto read = [](std::string_view path) { return path.starts_with("T"); };
+
+    EXPECT_THAT(Resources::ListRead(read, "txt"), ElementsAre("T/Shared/s", "T/a"));
+    EXPECT_THAT(Resources::Faults(read), ElementsAre("T/Shared/broken.txt: cannot be read from " + content.Path() +
+                                                     ": it is a link to nothing"));
+}
+
+// Where a later folder's entry is of another kind than the earlier one's, the later one is named: it was laid over the
+// other, and reading passes over it to the earlier one.
+TEST_F(ResourcesTest, AFileLaidOverAFolderOrAFolderOverAFileIsToldWhereItWasLaid) {
+    WriteContent("T/Folder/a.txt", "below");
+    WriteContent("T/file.txt", "below");
+    const engine::TemporaryFolder overlay;
+    Files::Write(overlay.Path() + "/T/Folder", "above");
+    Files::Write(overlay.Path() + "/T/file.txt/b.txt", "above");
+    Resources::AddFolder(overlay.Path());
+
+    EXPECT_THAT(Resources::Faults([](std::string_view) { return true; }),
+                ElementsAre("T/Folder: cannot be read from " + overlay.Path() + ": it is no folder",
+                            "T/file.txt: cannot be read from " + overlay.Path() + ": it is a folder"));
+}
+
 TEST_F(ResourcesTest, PathsCannotLeaveTheContent) {
     const engine::TemporaryFolder outside;
     Files::Write(outside.Path() + "/secret.txt", "secret");

@@ -21,7 +21,8 @@ constexpr Range kPriceRanges[] = {
     {"UDatapayConfig", "materials", 1, 10000, Part::SecondOfPairs},
 };
 
-/// The pieces of a cell that the range holds for. Pieces that are no number are left to the rules of the cell's form.
+/// The pieces of a cell that the range holds for. Pieces that are no whole number, which the game cannot read, are left
+/// to the rules of the record's form.
 std::vector<std::string> Pieces(const std::string& text, Part part) {
     if (part == Part::Every) return check::Pieces(text, ";_,|");
     std::vector<std::string> pieces;
@@ -63,7 +64,7 @@ std::vector<Cell> PriceCells(const Range& range) {
 void CheckRange(Report& report, const Range& range) {
     for (const auto& [where, text] : PriceCells(range)) {
         for (const std::string& piece : Pieces(text, range.part)) {
-            const std::optional<double> number = engine::ParseDouble(piece);
+            const std::optional<int> number = engine::ParseInt(piece);
             if (!number) continue;
             report.Expect(*number >= range.lowest && *number <= range.highest, where,
                           engine::Format("{0} is not within {1} to {2}", piece, engine::ToText(range.lowest),

@@ -10,6 +10,7 @@
 #include "data/queries/DataManagerCollect.h"
 #include "data/records/UDataCollect.h"
 #include "engine/io/Resources.h"
+#include "framework/UContentFaults.h"
 #include "framework/sound/UDataSound.h"
 
 namespace check {
@@ -24,7 +25,10 @@ std::set<std::string> Mentions() {
     const auto note = [&](const std::string& text) {
         for (const std::string& name : Pieces(text, ";/= ")) mentions.insert(name);
     };
-    for (const std::string& path : Resources::ListTree("", "json")) {
+    std::set<std::string> files;
+    for (const auto& read : {Resources::ListRead(UContentFaults::IsRead, "json"), UContentFaults::Templates()})
+        files.insert(read.begin(), read.end());
+    for (const std::string& path : files) {
         // Templates are read as written too, for the defaults of their parameters. The indexes list without using.
         if (!path.starts_with("LoadSprite/") && !path.starts_with("CFG/UDataSound")) ForEachText(ReadJson(path), note);
     }
