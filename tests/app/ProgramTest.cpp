@@ -54,6 +54,9 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
         {unseen, "--set Nobody.field=1" + save, "Nobody"},
         {unseen, "--save-dir /dev/null/save", "cannot make the save folder /dev/null/save: Not a directory"},
         {unseen, "--save-dir " + SaveFolder(), "another copy of the game"},
+        // The limit is laid on the program by what runs it.
+        {unseen + " prlimit --fsize=16384", save,
+         "the file size limit that the system sets for the game is smaller than the save needs"},
         {"", save, "no display"},
     };
     for (const auto& [environment, arguments, reason] : cases) {

@@ -187,13 +187,16 @@ void Load(const std::string& file) {
     auto database = std::make_unique<Database>(file);
     // Reading comes first, so that nothing is written to a file that turns out to be damaged.
     if (database->Run("PRAGMA integrity_check(1)").at(0).at(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "damaged");
-    // Another program's tables could take none of the game's writes, or keep them other than they were given (a
-    // number column turns "007" into 7): the game would play on, and every flush fail or spoil what it saves.
+    // Another program's tables could take none of the game's writes, or give back other than they were given: a
+    // number column turns "007" into 7, and texts in another encoding are read byte for byte. The game would play on,
+    // and every flush fail or spoil what it saves.
     const auto schema = Schema(*database);
     if (!schema.empty()) {
         Database blank(":memory:");
         blank.Run(kLayout);
-        if (schema != Schema(blank)) throw DatabaseError(SQLITE_ERROR, "its tables are not the game's");
+        if (schema != Schema(blank) || database->Run("PRAGMA encoding") != blank.Run("PRAGMA encoding")) {
+            throw DatabaseError(SQLITE_ERROR, "its tables are not the game's");
+        }
     }
     Entries entries;
     if (!schema.empty()) {
@@ -256,9 +259,11 @@ void Store::Open(const std::string& folder) {
             Load(file);
         }
     } catch (const DatabaseError& error) {
-        // Its own journal's index alone is larger than a small limit allows.
-        const char* cause =
-            error.Kind() == Fault::SizeLimit ? ", for the system lets the game write no file so large" : "";
+        // The journal's index alone takes 32 KiB, whatever the save holds.
+        const char* cause = error.Kind() == Fault::SizeLimit
+                                ? ": the file size limit that the system sets for the game is smaller "
+                                  "than the save needs"
+                                : "";
         throw std::runtime_error(Format("cannot open the save {0}: {1}{2}", file, error.what(), cause));
     } catch (const std::exception& error) {
         throw std::runtime_error(Format("cannot open the save {0}: {1}", file, error.what()));

@@ -239,7 +239,8 @@ TEST_F(StoreTest, EveryDamagedSaveIsKeptAsideAndTheStoreStartsAfresh) {
     for (int key = 0; key < 200; ++key) Store::SetString(std::to_string(key), std::string(100, 'x'));
     Stop();
     const std::string sound = Files::Read(SaveFile()).value();
-    // Tables of another layout than the store's: it could write none of them, or keep "007" as 7, or a key twice.
+    // Tables of another layout than the store's: it could write none of them, or keep "007" as 7, a key twice, or
+    // texts in another encoding than it reads.
     const std::string layout = "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
     const std::string coins = "INSERT INTO entries (key, value) VALUES ('coins', '007');";
     const std::string damages[] = {
@@ -252,6 +253,7 @@ TEST_F(StoreTest, EveryDamagedSaveIsKeptAsideAndTheStoreStartsAfresh) {
         DatabaseOf("CREATE TABLE entries (key TEXT, value TEXT);" + coins),
         DatabaseOf(layout + coins +
                    "CREATE TRIGGER kept BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"),
+        DatabaseOf("PRAGMA encoding = 'UTF-16le';" + layout + coins),
         DatabaseOf("CREATE TABLE store (key, value); CREATE VIEW entries AS SELECT * FROM store;" +
                    engine::Replace(coins, "entries", "store")),
     };
