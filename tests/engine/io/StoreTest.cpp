@@ -17,7 +17,6 @@
 using engine::Files;
 using engine::Store;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 
