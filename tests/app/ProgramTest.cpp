@@ -77,6 +77,23 @@ TEST(FileSizeLimitTest, PlayGoesOnAndIsSavedUnderALimitThatTheSaveFitsIn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+TEST(ToolOutputTest, WhatCannotBeWrittenIsToldAndFailsTheRun) {
+    const std::string tools = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"'" + tools + "/diner-check'", "diner-check: cannot write the report"},
+        {"printf 'screens\\n' | '" + tools + "/diner-drive' -", "cannot write what the script printed"},
+    };
+    for (const auto& [command, words] : cases) {
+        // Standard output on a disk without room, as past a file size limit; what the tool says goes to the pipe.
+        FILE* pipe = popen((command + " 2>&1 >/dev/full").c_str(), "r");
+        std::string said;
+        for (int letter; (letter = std::fgetc(pipe)) != EOF;) said += static_cast<char>(letter);
+        const int status = pclose(pipe);
+        EXPECT_NE(WEXITSTATUS(status), 0) << command;
+        EXPECT_THAT(said, HasSubstr(words)) << command;
+    }
+}
+
 // Played on, these gave a map without levels, a boot that never ends, a cooks screen that throws, or the bundled file
 // in place of the one that was meant. The check tells of each before anything that follows from it.
 TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
