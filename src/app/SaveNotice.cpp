@@ -15,6 +15,8 @@ const char* FailureKey(Store::Fault fault) {
     switch (fault) {
         case Store::Fault::DiskFull:
             return "SaveFailedFullText";
+        case Store::Fault::SizeLimit:
+            return "SaveFailedLimitText";
         case Store::Fault::Held:
             return "SaveFailedHeldText";
         default:

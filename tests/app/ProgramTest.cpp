@@ -4,6 +4,7 @@
 #include <any>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,8 +15,8 @@
 #include "drive/Script.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Store.h"
-#include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/WriteFaults.h"
 
 using testing::HasSubstr;
 
@@ -51,14 +52,45 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndAFailure) {
         {unseen, "--content /no/such/folder" + save, "no content folder /no/such/folder"},
         {unseen, "--language tlh" + save, "choose from en, zh_Hans"},
         {unseen, "--set Nobody.field=1" + save, "Nobody"},
-        {unseen, "--save-dir /dev/null/save", "cannot write to the save folder"},
+        {unseen, "--save-dir /dev/null/save", "cannot make the save folder /dev/null/save: Not a directory"},
         {unseen, "--save-dir " + SaveFolder(), "another copy of the game"},
+        // The limit is laid on the program by what runs it.
+        {unseen + " prlimit --fsize=16384", save,
+         "the file size limit that the system sets for the game is smaller than the save needs"},
         {"", save, "no display"},
     };
     for (const auto& [environment, arguments, reason] : cases) {
         const Outcome outcome = RunProgram(environment, arguments);
         EXPECT_NE(outcome.exitCode, 0) << arguments;
         EXPECT_THAT(engine::Split(outcome.output, '\n'), testing::ElementsAre(HasSubstr(reason), "")) << arguments;
+    }
+}
+
+TEST(FileSizeLimitTest, PlayGoesOnAndIsSavedUnderALimitThatTheSaveFitsIn) {
+    const engine::TemporaryFolder folder;
+    ASSERT_TRUE(engine::Files::Write(folder.Path() + "/play.drive", "campaign 2\nrestart\nsaved chapterLevel_1 2\n"));
+    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner-drive");
+    // Each commit made the journal longer, until the limit's signal ended the program early in its first start.
+    const std::string command = "prlimit --fsize=40960 '" + driver + "' --save-dir " + folder.Path() + "/save " +
+                                folder.Path() + "/play.drive >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(ToolOutputTest, WhatCannotBeWrittenIsToldAndFailsTheRun) {
+    const std::string tools = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"'" + tools + "/diner-check'", "diner-check: cannot write the report"},
+        {"printf 'screens\\n' | '" + tools + "/diner-drive' -", "cannot write what the script printed"},
+    };
+    for (const auto& [command, words] : cases) {
+        // Standard output on a disk without room, as past a file size limit; what the tool says goes to the pipe.
+        FILE* pipe = popen((command + " 2>&1 >/dev/full").c_str(), "r");
+        std::string said;
+        for (int letter; (letter = std::fgetc(pipe)) != EOF;) said += static_cast<char>(letter);
+        const int status = pclose(pipe);
+        EXPECT_NE(WEXITSTATUS(status), 0) << command;
+        EXPECT_THAT(said, HasSubstr(words)) << command;
     }
 }
 
@@ -425,7 +457,7 @@ TEST_F(SaveNoticeTest, ThePlayerIsToldOnceThatWritesAreFailing) {
     Boot();
     const size_t screensBefore = Screens().size();
     for (int coins = 0; coins < 3; ++coins) {
-        const FullDisk fullDisk;
+        const FileSizeLimit nothingFits;
         engine::Store::SetInt("coins", coins);
         engine::Store::Flush();
         Step();
@@ -453,8 +485,11 @@ TEST_F(SaveNoticeTest, ItsWordsFitWhatKeptTheWriteOffTheDisk) {
     Boot();
     const std::string saveFile = SaveFolder() + "/save.db";
     const std::pair<std::function<std::any()>, const char*> causes[] = {
-        {[] { return std::make_shared<FullDisk>(); }, "the disk is full"},
+        {[] { return std::make_shared<FileSizeLimit>(); }, "the largest file that this computer lets the game write"},
+        {[&] { return std::make_shared<SwappedFile>(saveFile + "-wal", "/dev/full", O_RDWR); }, "the disk is full"},
         {[&] { return std::make_shared<HeldSave>(saveFile); }, "another program is holding the save file"},
+        {[&] { return std::make_shared<SwappedFile>(saveFile + "-wal", "/dev/null", O_RDONLY); },
+         "Your latest progress could not be saved ("},
     };
     for (int attempt = 0; const auto& [cause, words] : causes) {
         SCOPED_TRACE(words);

@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/WriteFaults.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -138,6 +139,13 @@ TEST_F(ShotTest, IsTheWindowsSizeWithTheCanvasLetterboxedInIt) {
         for (const auto& [x, y] : bars) EXPECT_EQ(shot.At(x, y).r, 0) << "a bar at " << x << ", " << y;
         for (const auto& [x, y] : canvas) EXPECT_EQ(shot.At(x, y).r, 255) << "the canvas at " << x << ", " << y;
     }
+}
+
+TEST_F(ShotTest, OneThatCannotBeWrittenWholeFailsItsLine) {
+    Build(R"({"name": "UIScene", "anchor": "stretch", "Image": {"color": "#ffffff"}})");
+    const engine::TemporaryFolder folder;
+    const FileSizeLimit limit(64);
+    EXPECT_THROW(Drive("shot " + folder.Path() + "/shot.png"), drive::Failure);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "level/GameStateManger.h"
 #include "level/RunningLevel.h"
-#include "support/FullDisk.h"
+#include "support/WriteFaults.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using LevelScreen = RunningLevel;
 
 class FailedSaveInALevel : public RunningLevel {
 protected:
-    /// A write that fails as on a full disk, and the notice that it opens.
+    /// A write that fails, as nothing can be written, and the notice that it opens.
     void FailAWrite() {
         {
-            const FullDisk fullDisk;
+            const FileSizeLimit nothingFits;
             engine::Store::SetInt("FailedWrite", engine::Store::GetInt("FailedWrite") + 1);
             engine::Store::Flush();
             Step();

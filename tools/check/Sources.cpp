@@ -56,7 +56,8 @@ constexpr IndirectNames kIndirectNames[] = {
     {"FailConditionLogic", Kind::Text, "foodDiffuse foodStick npcanger npcLeave"},
     {"PayButtonConfig", Kind::Text, "免费解锁 免费升级 免费进化 免费一键升级 免费一键进化"},
     {"SaveNotice", Kind::Text,
-     "SaveDamagedTitle SaveDamagedText SaveFailedTitle SaveFailedText SaveFailedFullText SaveFailedHeldText"},
+     "SaveDamagedTitle SaveDamagedText SaveFailedTitle SaveFailedText SaveFailedFullText SaveFailedLimitText "
+     "SaveFailedHeldText"},
     {"OfflineServices", Kind::Text,
      "OfflineSupportTitle OfflineSupportText OfflineAgreementTitle OfflineAgreementText OfflinePrivacyTitle "
      "OfflinePrivacyText"},

@@ -14,7 +14,12 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> findings = check::Run(folders, topics);
         for (const std::string& finding : findings) std::cout << finding << '\n';
-        std::cout << "Findings: " << findings.size() << '\n';
+        std::cout << "Findings: " << findings.size() << std::endl;
+        // A report cut short, as past a file size limit, would read as one with fewer findings.
+        if (!std::cout) {
+            std::cerr << "diner-check: cannot write the report\n";
+            return EXIT_FAILURE;
+        }
         return findings.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << "diner-check: " << failure.what() << '\n';

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> complaints = script.Complaints();
     for (const std::string& problem : session.TakeProblems()) complaints.push_back("on quitting: " + problem);
+    // What the script printed, cut short as past a file size limit, would pass for all of it.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) complaints.push_back("cannot write what the script printed");
     for (const std::string& complaint : complaints) std::cerr << complaint << '\n';
     return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

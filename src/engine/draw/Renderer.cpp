@@ -86,7 +86,11 @@ bool Renderer::SavePng(const std::string& path) {
     Bitmap bitmap = Capture();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
                                                               bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = picture && IMG_SavePNG(picture, path.c_str()) == 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    bool saved = picture && file && IMG_SavePNG_RW(picture, file, 0) == 0;
+    // The last of the picture reaches the file as it closes, and a write that fails then, as past a file size limit,
+    // is told only here.
+    if (file && SDL_RWclose(file) != 0) saved = false;
     SDL_FreeSurface(picture);
     return saved;
 }

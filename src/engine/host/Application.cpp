@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -16,6 +17,10 @@
 namespace engine {
 
 Application::Application(Host& host, const Settings& settings) : host(host) {
+    // Under a file size limit, a write that would pass it ends the program by this signal. Ignored, the write fails
+    // instead, and each writer tells of that as of any failed write: the save by its notice, a log or a picture by
+    // its answer.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (const std::string& folder : settings.contentFolders) {
         std::error_code ignored;
         if (!std::filesystem::is_directory(folder, ignored)) throw std::runtime_error("no content folder " + folder);

@@ -35,11 +35,11 @@ struct DatabaseError : std::runtime_error {
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
     Store::Fault Kind() const {
-        // A write cut short by a file size limit or a quota is reported as an I/O error, but the player's remedy is
-        // the same as for a full disk.
-        const bool cutShort = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-        if (code == SQLITE_FULL || (code == SQLITE_IOERR && cutShort)) return Store::Fault::DiskFull;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return Store::Fault::Held;
+        // SQLite tells a write cut short by a quota or by the file size limit as an I/O error, and the player's remedy
+        // for the limit differs from that for a full disk.
+        if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return Store::Fault::DiskFull;
+        if (systemError == EFBIG) return Store::Fault::SizeLimit;
         return Store::Fault::Other;
     }
 
@@ -52,6 +52,7 @@ struct DatabaseError : std::runtime_error {
 class Database {
 public:
     explicit Database(const std::string& file) {
+        errno = 0;
         sqlite3* opened = nullptr;
         const int code = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);
@@ -87,8 +88,9 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        // SQLite keeps the system's error only on some paths, but nothing has replaced it since the failing call.
-        const int systemError = sqlite3_system_errno(connection.get()) ? sqlite3_system_errno(connection.get()) : errno;
+        // What SQLite keeps of the system's error is set only on some paths, and else tells of an older failure; but
+        // nothing has replaced the system's own since the failing call, and the call began without one.
+        const int systemError = errno;
         throw DatabaseError(code, sqlite3_errmsg(connection.get()), systemError);
     }
 
@@ -173,20 +175,60 @@ void NoteWriteError(StoreState& state, const std::string& reason, Store::Fault f
     }
 }
 
+constexpr const char* kLayout =
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+
+/// The tables, indexes, views and triggers of a database, as SQLite keeps their statements.
+std::vector<std::vector<std::string>> Schema(Database& database) {
+    return database.Run("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+}
+
 void Load(const std::string& file) {
     auto database = std::make_unique<Database>(file);
     // Reading comes first, so that nothing is written to a file that turns out to be damaged.
     if (database->Run("PRAGMA integrity_check(1)").at(0).at(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "damaged");
+    // Another program's tables could take none of the game's writes, or give back other than they were given: a
+    // number column turns "007" into 7, and texts in another encoding are read byte for byte. The game would play on,
+    // and every flush fail or spoil what it saves.
+    const auto schema = Schema(*database);
+    if (!schema.empty()) {
+        Database blank(":memory:");
+        blank.Run(kLayout);
+        if (schema != Schema(blank) || database->Run("PRAGMA encoding") != blank.Run("PRAGMA encoding")) {
+            throw DatabaseError(SQLITE_ERROR, "its tables are not the game's");
+        }
+    }
     Entries entries;
-    if (!database->Run("SELECT name FROM sqlite_master").empty()) {
+    if (!schema.empty()) {
         for (auto& row : database->Run("SELECT key, value FROM entries")) entries[row[0]] = std::move(row[1]);
     }
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=FULL");
-    database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    database->Run(kLayout);
     State().entries = std::move(entries);
     State().changedKeys.clear();
     State().database = std::move(database);
+}
+
+void Commit(Database& database, const StoreState& state) {
+    database.Run("BEGIN IMMEDIATE");
+    for (const std::string& key : state.changedKeys) {
+        if (const auto found = state.entries.find(key); found != state.entries.end()) {
+            database.Run("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)", {key, found->second});
+        } else {
+            database.Run("DELETE FROM entries WHERE key = ?", {key});
+        }
+    }
+    database.Run("COMMIT");
+}
+
+/// Copies the journal's commits into the save and empties the journal; false when that could not be done whole.
+bool FoldJournal(Database& database) {
+    try {
+        return database.Run("PRAGMA wal_checkpoint(TRUNCATE)").at(0).at(0) == "0";
+    } catch (const DatabaseError&) {
+        return false;
+    }
 }
 
 std::string MoveAside(const std::string& file) {
@@ -203,9 +245,9 @@ std::string MoveAside(const std::string& file) {
 void Store::Open(const std::string& folder) {
     auto& state = State();
     state = {};
-    // A folder that cannot be made shows up, with its reason, when the lock is taken.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::runtime_error(Format("cannot make the save folder {0}: {1}", folder, error.message()));
     state.lock = std::make_unique<FolderLock>(folder);
     const std::string file = folder + "/save.db";
     try {
@@ -216,6 +258,13 @@ void Store::Open(const std::string& folder) {
             state.damagedSavePath = MoveAside(file);
             Load(file);
         }
+    } catch (const DatabaseError& error) {
+        // The journal's index alone takes 32 KiB, whatever the save holds.
+        const char* cause = error.Kind() == Fault::SizeLimit
+                                ? ": the file size limit that the system sets for the game is smaller "
+                                  "than the save needs"
+                                : "";
+        throw std::runtime_error(Format("cannot open the save {0}: {1}{2}", file, error.what(), cause));
     } catch (const std::exception& error) {
         throw std::runtime_error(Format("cannot open the save {0}: {1}", file, error.what()));
     }
@@ -278,24 +327,23 @@ std::vector<std::string> Store::Keys() {
 bool Store::Flush() {
     auto& state = State();
     if (!state.database || state.changedKeys.empty() || !state.batches.empty()) return true;
-    try {
-        state.database->Run("BEGIN IMMEDIATE");
-        for (const std::string& key : state.changedKeys) {
-            if (const auto found = state.entries.find(key); found != state.entries.end()) {
-                state.database->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, found->second});
-            } else {
-                state.database->Run("DELETE FROM entries WHERE key = ?", {key});
-            }
+    for (bool folded = false;; folded = true) {
+        try {
+            Commit(*state.database, state);
+            break;
+        } catch (const DatabaseError& error) {
+            state.database->RollBack();
+            // The journal only grows until it is folded into the save: under a file size limit it reaches the limit
+            // long before the save does, and then every commit would fail. What the limit keeps out after folding
+            // is the save itself.
+            if (!folded && error.Kind() == Fault::SizeLimit && FoldJournal(*state.database)) continue;
+            NoteWriteError(state, error.what(), error.Kind());
+            return false;
+        } catch (...) {
+            // Whatever else went wrong, the next flush must find no transaction open.
+            state.database->RollBack();
+            throw;
         }
-        state.database->Run("COMMIT");
-    } catch (const DatabaseError& error) {
-        state.database->RollBack();
-        NoteWriteError(state, error.what(), error.Kind());
-        return false;
-    } catch (...) {
-        // Whatever else went wrong, the next flush must find no transaction open.
-        state.database->RollBack();
-        throw;
     }
     state.changedKeys.clear();
     state.writeError.clear();

@@ -10,8 +10,9 @@ namespace engine {
 /// at once and reach the disk with the next `Flush`. Until `Open` the store lives in memory only.
 class Store {
 public:
-    /// Throws `std::runtime_error`, with one line fit for the player, when the folder cannot be written or another
-    /// running copy holds it. A file that is not a sound database is moved aside and the store starts empty.
+    /// Throws `std::runtime_error`, with one line fit for the player, when the folder cannot be made or written or
+    /// another running copy holds it. A file that is not a sound database, or whose tables are not laid out as the
+    /// store lays them, is moved aside and the store starts empty.
     static void Open(const std::string& folder);
     /// The folder for persistent data; empty until `Open`.
     static const std::string& Folder();
@@ -39,8 +40,9 @@ public:
     /// What kept the last flush off the disk, in the terms a player can act on.
     enum class Fault {
         None,
-        DiskFull,  ///< No room, or no more than the system lets this program write.
-        Held,      ///< Another program holds the save file locked.
+        DiskFull,   ///< No room on the disk, or none left of the user's share of it.
+        SizeLimit,  ///< The save would grow past the largest file that the system lets this program write.
+        Held,       ///< Another program holds the save file locked.
         Other,
     };
     static Fault WriteFault();

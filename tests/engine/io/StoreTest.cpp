@@ -1,17 +1,56 @@
 #include "engine/io/Store.h"
 
+#include <linux/capability.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <optional>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "support/EngineTest.h"
-#include "support/FullDisk.h"
+#include "support/WriteFaults.h"
 
 using engine::Files;
 using engine::Store;
 using testing::ElementsAre;
 
 namespace {
+
+/// The bytes of a database that these statements make.
+std::string DatabaseOf(const std::string& statements) {
+    const engine::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/made.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    char* error = nullptr;
+    sqlite3_exec(database, statements.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+    return Files::Read(file).value_or("");
+}
+
+/// While it lives, this thread is held to the rights of files and folders as any user is, also when it runs as root.
+class PlainUser {
+public:
+    PlainUser() {
+        syscall(SYS_capget, &header, kept);
+        __user_cap_data_struct plain[2] = {kept[0], kept[1]};
+        plain[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header, plain);
+    }
+    ~PlainUser() { syscall(SYS_capset, &header, kept); }
+    PlainUser(const PlainUser&) = delete;
+    PlainUser& operator=(const PlainUser&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct kept[2]{};
+};
 
 class StoreTest : public EngineTest {
 protected:
@@ -134,7 +173,7 @@ TEST_F(StoreTest, ABatchThatCannotBeCommittedKeepsNoneOfItsWritesAndLetsNothingO
 
     save();
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit nothingFits;
         // A write that failed before the batch stays pending, as it would without the batch.
         Store::SetString("name", "Bo");
         EXPECT_FALSE(Store::Flush());
@@ -147,7 +186,7 @@ TEST_F(StoreTest, ABatchThatCannotBeCommittedKeepsNoneOfItsWritesAndLetsNothingO
 
     save();
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit nothingFits;
         // Not even the failure can be logged: the trace of the moment throws.
         const engine::Log::Scope trace([]() -> std::string { throw std::runtime_error("no trace"); });
         spend();
@@ -161,7 +200,7 @@ TEST_F(StoreTest, AFailedWriteIsReportedKeepsTheEarlierSaveAndIsMadeUpLater) {
     Store::Flush();
     bool flushed = false;
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit nothingFits;
         Store::SetString("coins", "6");
         flushed = Store::Flush() || Store::Flush();
     }
@@ -175,12 +214,48 @@ TEST_F(StoreTest, AFailedWriteIsReportedKeepsTheEarlierSaveAndIsMadeUpLater) {
     EXPECT_EQ(ValueAfterACrash("coins"), "6");
 }
 
+TEST_F(StoreTest, UnderAFileSizeLimitTheSaveIsWrittenWhileItFitsAndTheLimitIsToldOnceItDoesNot) {
+    Store::SetString("coins", "0");
+    ASSERT_TRUE(Store::Flush());
+    {
+        // Room for the save and a few commits, not for fifty of them.
+        const FileSizeLimit limit(40 * 1024);
+        for (int coins = 1; coins <= 50; ++coins) {
+            Store::SetInt("coins", coins);
+            ASSERT_TRUE(Store::Flush()) << coins << ": " << Store::WriteError();
+        }
+        Store::SetString("album", std::string(64 * 1024, 'x'));
+        EXPECT_FALSE(Store::Flush());
+        EXPECT_EQ(Store::WriteFault(), Store::Fault::SizeLimit);
+    }
+    EXPECT_EQ(ValueAfterACrash("coins"), "50");
+    EXPECT_EQ(ValueAfterACrash("album"), "absent");
+    EXPECT_TRUE(Store::Flush());
+    EXPECT_EQ(ValueAfterACrash("album").size(), 64 * 1024);
+}
+
 TEST_F(StoreTest, EveryDamagedSaveIsKeptAsideAndTheStoreStartsAfresh) {
     for (int key = 0; key < 200; ++key) Store::SetString(std::to_string(key), std::string(100, 'x'));
     Stop();
     const std::string sound = Files::Read(SaveFile()).value();
-    const std::string damages[] = {"not a database at all", sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(4096, 4096, 4096, '\x7f')};
+    // Tables of another layout than the store's: it could write none of them, or keep "007" as 7, a key twice, or
+    // texts in another encoding than it reads.
+    const std::string layout = "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
+    const std::string coins = "INSERT INTO entries (key, value) VALUES ('coins', '007');";
+    const std::string damages[] = {
+        "not a database at all",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096, 4096, 4096, '\x7f'),
+        DatabaseOf("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, note TEXT) WITHOUT ROWID;" +
+                   coins),
+        DatabaseOf("CREATE TABLE entries (key TEXT PRIMARY KEY, value NUMERIC NOT NULL) WITHOUT ROWID;" + coins),
+        DatabaseOf("CREATE TABLE entries (key TEXT, value TEXT);" + coins),
+        DatabaseOf(layout + coins +
+                   "CREATE TRIGGER kept BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"),
+        DatabaseOf("PRAGMA encoding = 'UTF-16le';" + layout + coins),
+        DatabaseOf("CREATE TABLE store (key, value); CREATE VIEW entries AS SELECT * FROM store;" +
+                   engine::Replace(coins, "entries", "store")),
+    };
     std::vector<std::string> keptFiles;
     for (const std::string& damaged : damages) {
         Files::Write(SaveFile(), damaged);
@@ -194,6 +269,29 @@ TEST_F(StoreTest, EveryDamagedSaveIsKeptAsideAndTheStoreStartsAfresh) {
         Stop();
     }
     for (size_t i = 0; i < keptFiles.size(); ++i) EXPECT_TRUE(Files::Read(keptFiles[i]) == damages[i]) << i;
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeMadeIsToldWithItsCause) {
+    Stop();
+    const engine::TemporaryFolder root;
+    const std::string home = root.Path() + "/home", file = root.Path() + "/file";
+    ASSERT_EQ(mkdir(home.c_str(), 0555), 0);
+    ASSERT_TRUE(Files::Write(file, ""));
+    const std::pair<std::string, std::string> cases[] = {
+        {home + "/.local/share/diner",
+         "cannot make the save folder " + home + "/.local/share/diner: Permission denied"},
+        {file + "/diner", "cannot make the save folder " + file + "/diner: Not a directory"},
+    };
+    const PlainUser plain;
+    for (const auto& [folder, words] : cases) {
+        const engine::Slots otherRun;
+        try {
+            Store::Open(folder);
+            ADD_FAILURE() << folder << " was opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), words);
+        }
+    }
 }
 
 }  // namespace

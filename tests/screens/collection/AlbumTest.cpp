@@ -4,7 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "screens/MapTest.h"
 #include "screens/collection/CollectUI.h"
-#include "support/FullDisk.h"
+#include "support/WriteFaults.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(AlbumTest, ADealThatCannotBeSavedIsNeitherSavedNorReadInPartAndComesAgain
     const auto saved = [] { return std::tuple(SavedPicture(), SavedCells(), PlayerDataManager::GetCollectStock()); };
     Begin(0, {0, 4}, 3);
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit nothingFits;
         CollectUI::Show(1);
         Step();
     }
