@@ -1,5 +1,6 @@
 #include "offline/OfflineAccount.h"
 
+#include "data/rules/GiftCodes.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
@@ -34,8 +35,9 @@ std::string UserId() {
 }
 
 Json Redeem(const std::string& typed) {
-    const std::string code = engine::ToUpper(engine::Trim(typed));
-    const Json rewards = ReadSettings("Offline/GiftCodes")[code];
+    const std::string code = GiftCodes::Typed(typed);
+    // The start refuses a file of codes that does not load.
+    const Json rewards = GiftCodes::Read().value_or(Json())[code];
     if (!rewards.IsArray() || Store::HasKey(kRedeemedKeyPrefix + code)) return Json::Object({{"status", 0}});
     Store::SetInt(kRedeemedKeyPrefix + code, 1);
     Store::Flush();

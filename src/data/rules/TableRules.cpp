@@ -10,6 +10,8 @@
 #include "data/records/UDataNPC.h"
 #include "data/records/UDataStuff.h"
 #include "data/rules/Columns.h"
+#include "data/rules/GiftCodes.h"
+#include "data/rules/PriceRecords.h"
 #include "engine/base/Strings.h"
 #include "framework/UDataManager.h"
 #include "framework/sound/UDataSound.h"
@@ -517,6 +519,8 @@ std::vector<std::string> TableRules::Faults() {
         if (reference.held) CheckReference(reference, faults);
     }
     CheckEmptyEntries(faults);
+    CheckPriceRecords(faults);
+    CheckGiftCodes(faults);
     // A cell that more than one rule reads is told once.
     std::set<std::string> told;
     std::erase_if(faults, [&](const std::string& fault) { return !told.insert(fault).second; });

@@ -84,4 +84,59 @@ TEST(RecordRulesTest, AColumnThatARowLeavesOutWithoutADefaultStopsTheStart) {
         EXPECT_THAT(findings, testing::Not(Contains(HasSubstr(defaulted))));
 }
 
+// Played on, a record cut short showed a blank shop card or an upgrade that could never be bought, a price below 0
+// sold for nothing, and a gift code took coins away, added an item that nothing shows, or was answered "unknown"
+// for every code when its file did not load.
+TEST(RecordRulesTest, APriceRecordOrAGiftCodeThatCannotGiveWhatItSaysStopsTheStart) {
+    const std::string gifts = "Offline/GiftCodes.json";
+    const std::string prices = "CFG/UDatapayConfig.json";
+    const std::string card = R"("1_1_0_25___0_0_1$2$500$$")";
+    const std::pair<ContentEdit, std::vector<std::string>> cases[] = {
+        {{prices, card, R"("1_1_0_")"},
+         {R"(CFG/UDatapayConfig.json, item 5001: "1_1_0_" is not kind_count_coins_diamonds_materials__0_0_rewards)"}},
+        {{prices, card, R"("1_1_0_25___x_0_1$2$500$$")"},
+         {R"(CFG/UDatapayConfig.json, item 5001: "1_1_0_25___x_0_1$2$500$$" is not kind_count_coins)"}},
+        {{prices, card, R"("1_1_0_-25___0_0_1$2$500$$")"},
+         {"CFG/UDatapayConfig.json, item 5001, diamonds: -25 is not within 0 to 100000"}},
+        {{prices, R"("1_1_150_0___0_0_1$7$50$$")", R"("1_1_-500_0___0_0_1$7$50$$")"},
+         {"CFG/UDatapayConfig.json, item 5, coins: -500 is not within 0 to 1000000"}},
+        {{prices, card, R"("1_1_0_25_110*0__0_0_1$2$500$$")"},
+         {"CFG/UDatapayConfig.json, item 5001, materials: 0 is not within 1 to 10000"}},
+        {{prices, card, R"("1_1_0_25___0_0_1$2$-500$$")"},
+         {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
+        {{prices, card, R"("1_1_0_25___0_0_1$9999$1$$")"},
+         {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
+        // A channel's table is read in place of the plain one.
+        {{"CFG/UDatapayConfig-vtest.json", "", R"({"items": [{"itemId": 5001, "content": "1_1_0_"}]})"},
+         {R"(CFG/UDatapayConfig-vtest.json, item 5001: "1_1_0_" is not)"}},
+        {{gifts, "", R"({"WELCOME": ["1_2_300", "1_2_-5"]})"},
+         {R"(Offline/GiftCodes.json, code WELCOME: "1_2_-5" counts -5, and a reward counts 1 or more)"}},
+        {{gifts, "", R"({"WELCOME": ["1_9999_1"]})"},
+         {R"(Offline/GiftCodes.json, code WELCOME: "1_9999_1" names 9999, which no table has)"}},
+        {{gifts, "", R"({"WELCOME": ["1_2", 300, "4_2_300", "1_2_3_4", "1_2_x", "1_2_ "]})"},
+         {R"(Offline/GiftCodes.json, code WELCOME: "1_2" is not 1_id_count, 2_id_level or 3_0_level)",
+          "Offline/GiftCodes.json, code WELCOME: 300 is not",
+          R"(Offline/GiftCodes.json, code WELCOME: "4_2_300" is not)",
+          R"(Offline/GiftCodes.json, code WELCOME: "1_2_3_4" is not)",
+          R"(Offline/GiftCodes.json, code WELCOME: "1_2_x" is not)",
+          R"(Offline/GiftCodes.json, code WELCOME: "1_2_ " is not)"}},
+        {{gifts, "", R"({"WELCOME": ["1_2_300"], " ": ["1_2_300"]})"},
+         {"Offline/GiftCodes.json: a code is empty, and can never be typed"}},
+        {{gifts, "", R"({"WELCOME": []})"},
+         {"Offline/GiftCodes.json, code WELCOME: has no reward, and would be used up for nothing"}},
+        {{gifts, "", R"({"WELCOME": "1_2_300"})"},
+         {"Offline/GiftCodes.json, code WELCOME: has no reward, and would be used up for nothing"}},
+        {{gifts, "", R"({"WELCOME": ["1_2_300"])"},
+         {"Offline/GiftCodes.json: the gift codes do not load: parse error at line 1"}},
+        {{gifts, "", R"(["WELCOME"])"},
+         {"Offline/GiftCodes.json: the gift codes do not load: it must be a JSON object of codes"}},
+    };
+    for (const auto& [edit, lines] : cases) {
+        SCOPED_TRACE(lines.front());
+        const engine::TemporaryFolder folder;
+        engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
+        ExpectRefused(folder.Path(), lines);
+    }
+}
+
 }  // namespace
