@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
 #include "platform/JavaClasses.h"
+#include "platform/bridge/SdkCalls.h"
 #include "platform/bridge/UQuellan.h"
 
 using engine::Java;
@@ -39,6 +40,9 @@ Json Redeem(const std::string& typed) {
     // The start refuses a file of codes that does not load.
     const Json rewards = GiftCodes::Read().value_or(Json())[code];
     if (!rewards.IsArray() || Store::HasKey(kRedeemedKeyPrefix + code)) return Json::Object({{"status", 0}});
+    // A code whose rewards cannot all be added whole is kept for later. The refusal names them, so that the game can
+    // tell why, as it tells it of a purchase.
+    if (!CanHoldAll(ParseSdkRewards(rewards))) return Json::Object({{"status", 0}, {"data", rewards}});
     Store::SetInt(kRedeemedKeyPrefix + code, 1);
     Store::Flush();
     return Json::Object({{"status", 1}, {"data", rewards}});

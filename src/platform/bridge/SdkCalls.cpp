@@ -1,5 +1,8 @@
 #include "platform/bridge/SdkCalls.h"
 
+#include <map>
+
+#include "data/UDataSupport.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -31,6 +34,14 @@ std::vector<SdkReward> ParseSdkRewards(const engine::Json& texts) {
         if (parts.size() >= 3) rewards.push_back({number(0), number(1), number(2)});
     }
     return rewards;
+}
+
+bool CanHoldAll(const std::vector<SdkReward>& rewards) {
+    std::map<int, int64_t> added;
+    for (const SdkReward& reward : rewards) {
+        if (reward.typeId == SdkReward::kAddItems && reward.value > 0) added[reward.itemId] += reward.value;
+    }
+    return !UInnerDataManager::FirstPastTheTop(added);
 }
 
 engine::Ref<engine::Node> CreateReceiverObject(const std::string& tag) {
