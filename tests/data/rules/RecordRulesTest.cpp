@@ -106,7 +106,7 @@ TEST(RecordRulesTest, APriceRecordOrAGiftCodeThatCannotGiveWhatItSaysStopsTheSta
          {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
         {{prices, card, R"("1_1_0_25___0_0_1$9999$1$$")"},
          {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
-        // A channel's table is read in place of the plain one.
+        // Every channel's table, whichever channel this build is for.
         {{"CFG/UDatapayConfig-vtest.json", "", R"({"items": [{"itemId": 5001, "content": "1_1_0_"}]})"},
          {R"(CFG/UDatapayConfig-vtest.json, item 5001: "1_1_0_" is not)"}},
         {{gifts, "", R"({"WELCOME": ["1_2_300", "1_2_-5"]})"},
