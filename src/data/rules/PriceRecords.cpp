@@ -56,9 +56,14 @@ void CheckRecord(const std::string& where, const std::string& record, std::vecto
         }
     }
     for (const UPayRewardInfo& reward : item.GetRewards()) {
-        if (reward.type == UPayRewardType::保存键值) continue;
-        if (!UDataManager::GetValueById(reward.itemId) || reward.count <= 0)
+        const int type = static_cast<int>(reward.type);
+        if (type < static_cast<int>(UPayRewardType::添加物品) || type > static_cast<int>(UPayRewardType::保存键值)) {
+            faults.push_back(
+                engine::Format("{0}: a reward of type {1} gives nothing; a type is 1, 2 or 3", where, type));
+        } else if (reward.type != UPayRewardType::保存键值 &&
+                   (!UDataManager::GetValueById(reward.itemId) || reward.count <= 0)) {
             faults.push_back(where + ": a reward needs the id of a row and a count above 0");
+        }
     }
 }
 

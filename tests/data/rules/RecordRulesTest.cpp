@@ -106,6 +106,8 @@ TEST(RecordRulesTest, APriceRecordOrAGiftCodeThatCannotGiveWhatItSaysStopsTheSta
          {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
         {{prices, card, R"("1_1_0_25___0_0_1$9999$1$$")"},
          {"CFG/UDatapayConfig.json, item 5001: a reward needs the id of a row and a count above 0"}},
+        {{prices, card, R"("1_1_0_25___0_0_4$2$500$$")"},
+         {"CFG/UDatapayConfig.json, item 5001: a reward of type 4 gives nothing; a type is 1, 2 or 3"}},
         // Every channel's table, whichever channel this build is for.
         {{"CFG/UDatapayConfig-vtest.json", "", R"({"items": [{"itemId": 5001, "content": "1_1_0_"}]})"},
          {R"(CFG/UDatapayConfig-vtest.json, item 5001: "1_1_0_" is not)"}},
