@@ -27,6 +27,12 @@ void UDataBase::AddClass(const char* className, Factory factory, std::vector<std
     Classes().emplace(className, RecordClass{factory, std::move(textColumns), needed});
 }
 
+std::vector<std::string_view> UDataBase::TableNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, recordClass] : Classes()) names.push_back(name);
+    return names;
+}
+
 UDataBase::Factory UDataBase::FindClass(std::string_view className) {
     const auto found = Classes().find(className);
     return found == Classes().end() ? nullptr : found->second.factory;
@@ -79,8 +85,9 @@ void UDataBase::InitValues() {
         std::visit(
             [&]<class M>(M member) {
                 if constexpr (std::is_same_v<M, ListMember>) {
+                    // A list that the row leaves out stays empty, and the start tells it (`Missing`).
                     const std::optional<std::string>& raw = this->*member.raw;
-                    if (!raw) throw std::invalid_argument("the list \"" + key + "\" is missing");
+                    if (!raw) return;
                     this->*member.list = ParseToIntArray(*raw);
                     AddValue("_s_" + key, *raw);
                 } else {
@@ -153,9 +160,12 @@ UDataBase::Column* UDataBase::FindColumn(std::string_view key) {
     return const_cast<Column*>(std::as_const(*this).FindColumn(key));
 }
 
-bool UDataBase::Gives(std::string_view key) const {
-    const Column* column = FindColumn(key);
-    return column && column->given;
+std::vector<std::string_view> UDataBase::Missing() const {
+    std::vector<std::string_view> missing;
+    for (const Column& column : columns) {
+        if (!column.given && !column.defaulted) missing.push_back(column.key);
+    }
+    return missing;
 }
 
 void UDataBase::AddColumn(Column column) {

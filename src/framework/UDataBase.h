@@ -30,12 +30,14 @@
 /// texts over them from "Language/<code>/<record class>.json" (see `UDataManager`).
 #define UDATA_TEXTS(...) static constexpr std::string_view TextKeys[] = {__VA_ARGS__}
 
-/// Declares a column of type int, float, bool or std::string: the member `key` and the constant `key_label`.
-#define UDATA_COLUMN(Type, key, label)                 \
+/// Declares a column of type int, float, bool or std::string: the member `key` and the constant `key_label`. Every
+/// row must give it, unless a default follows the label: what a row that leaves the column out reads as, which the
+/// game plays with. `UDATA_COLUMN(int, guideStep, 引导步骤, 0)`.
+#define UDATA_COLUMN(Type, key, label, ...)            \
     static constexpr const char* key##_##label = #key; \
-    Type key = Declare<Type>(#key, &std::remove_pointer_t<decltype(this)>::key)
+    Type key = Declare<Type>(#key, &std::remove_pointer_t<decltype(this)>::key __VA_OPT__(, Type(__VA_ARGS__)))
 
-/// Declares a column of ids separated by ",": the int list `key` and its raw text `_s_key`. Every row must carry it.
+/// Declares a column of ids separated by ",": the int list `key` and its raw text `_s_key`. Every row must give it.
 #define UDATA_LIST_COLUMN(key, label)                                                          \
 private:                                                                                       \
     std::optional<std::string> _s_##key;                                                       \
@@ -66,6 +68,8 @@ public:
     struct Column {
         std::string_view key;
         Member member;
+        /// Whether the column names what a row that leaves it out reads as.
+        bool defaulted = false;
         /// Whether the row gives the column, so that a number that is missing can be told from a 0.
         bool given = false;
     };
@@ -77,6 +81,8 @@ public:
     static std::vector<std::string_view> TextColumns(std::string_view className);
     /// The record classes marked `UDATA_NEEDED`, by name.
     static std::vector<std::string_view> NeededTables();
+    /// Every record class, by name.
+    static std::vector<std::string_view> TableNames();
 
     /// Reads "a_b;a_b;..." as pairs of whole numbers, as every such cell is read. Throws `std::invalid_argument`,
     /// quoting the entry, for any other text.
@@ -96,7 +102,6 @@ public:
     virtual ~UDataBase() = default;
 
     /// Runs once per row after its members are set: derives the lists and writes every member into `Values`.
-    /// Throws when the row lacks a list column.
     virtual void InitValues();
 
     /// The name of the record's table.
@@ -130,8 +135,8 @@ public:
     /// The column of that key; null when the record has none.
     const Column* FindColumn(std::string_view key) const;
     Column* FindColumn(std::string_view key);
-    /// Whether the row gives the column of that key.
-    bool Gives(std::string_view key) const;
+    /// The columns that the row leaves out although they name no default, in the order of their declaration.
+    std::vector<std::string_view> Missing() const;
 
 protected:
     UDataBase() = default;
@@ -155,6 +160,12 @@ protected:
         return Type{};
     }
 
+    template <class Type, class Record>
+    Type Declare(std::string_view key, Type Record::*member, Type fallback) {
+        AddColumn({key, static_cast<Type UDataBase::*>(member), true});
+        return fallback;
+    }
+
     template <class Record>
     std::vector<int> DeclareList(std::string_view key, std::optional<std::string> Record::*raw,
                                  std::vector<int> Record::*list) {
@@ -173,9 +184,9 @@ private:
     std::vector<Column> columns;
 
 public:
-    UDATA_COLUMN(int, id, 物品ID);              ///< Unique across all tables.
-    UDATA_COLUMN(std::string, name, 名称);      ///< The display name.
-    UDATA_COLUMN(std::string, dataType, 类型);  ///< The table's name, only when the row carries it.
+    UDATA_COLUMN(int, id, 物品ID);                  ///< Unique across all tables.
+    UDATA_COLUMN(std::string, name, 名称, "");      ///< The display name.
+    UDATA_COLUMN(std::string, dataType, 类型, "");  ///< The table's name, only when the row carries it.
 
     /// The text form of the members, by column name.
     std::map<std::string, std::string> Values;

@@ -30,12 +30,18 @@ struct CellWriter {
     const std::string& text;
 };
 
+/// Sets a column that the row gives, and notes that it does.
+void Give(UDataBase& item, const std::string& key, const std::string& text) {
+    if (!UDataParser::SetFieldValue(key, item, text)) return;
+    item.FindColumn(key)->given = true;
+}
+
 void SetCell(UDataBase& item, const std::string& key, const std::string& text) {
     const UDataBase::Column* column = item.FindColumn(key);
     const bool isRaw = column && std::holds_alternative<UDataBase::ListMember>(column->member);
     const std::vector<std::string> parts = isRaw ? std::vector{text} : engine::Split(text, '&');
-    UDataParser::SetFieldValue(key, item, parts[0]);
-    if (parts.size() > 1) UDataParser::SetFieldValue(key + "Inc", item, parts[1]);
+    Give(item, key, parts[0]);
+    if (parts.size() > 1) Give(item, key + "Inc", parts[1]);
 }
 
 /// The text form of a decimal is cut to 15 digits, so a cell whose number does not fit its column is quoted as it
@@ -95,6 +101,5 @@ bool UDataParser::SetFieldValue(const std::string& fieldName, UDataBase& item, c
     UDataBase::Column* column = item.FindColumn(fieldName);
     if (!column) return false;
     std::visit(CellWriter{item, value}, column->member);
-    column->given = true;
     return true;
 }

@@ -1,9 +1,11 @@
 #include "offline/OfflineAccount.h"
 
+#include "data/rules/GiftCodes.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Store.h"
 #include "platform/JavaClasses.h"
+#include "platform/bridge/SdkCalls.h"
 #include "platform/bridge/UQuellan.h"
 
 using engine::Java;
@@ -34,9 +36,13 @@ std::string UserId() {
 }
 
 Json Redeem(const std::string& typed) {
-    const std::string code = engine::ToUpper(engine::Trim(typed));
-    const Json rewards = ReadSettings("Offline/GiftCodes")[code];
+    const std::string code = GiftCodes::Typed(typed);
+    // The start refuses a file of codes that does not load.
+    const Json rewards = GiftCodes::Read().value_or(Json())[code];
     if (!rewards.IsArray() || Store::HasKey(kRedeemedKeyPrefix + code)) return Json::Object({{"status", 0}});
+    // A code whose rewards cannot all be added whole is kept for later. The refusal names them, so that the game can
+    // tell why, as it tells it of a purchase.
+    if (!CanHoldAll(ParseSdkRewards(rewards))) return Json::Object({{"status", 0}, {"data", rewards}});
     Store::SetInt(kRedeemedKeyPrefix + code, 1);
     Store::Flush();
     return Json::Object({{"status", 1}, {"data", rewards}});

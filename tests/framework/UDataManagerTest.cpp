@@ -77,7 +77,6 @@ TEST_F(UDataManagerTest, ABrokenTableIsLoggedAndLeftOutWhileTheOthersLoad) {
         {R"([{"prey": "", "tame": true}])", R"(column "tame")"},
         {R"([{"prey": "", "tame": 2}])", R"(column "tame")"},
         {R"([{"prey": "", "unknown": null}])", R"(column "unknown")"},
-        {R"([{"id": 30001}])", "row 1"},
         {"[7]", "row 1"},
         {"{}", "CFG/UDataBeast"},
         {"[{", "CFG/UDataBeast"},

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kCoins = 2;
+constexpr int kDiamonds = 1, kCoins = 2;
 
 class OfflineServicesTest : public GameTest {
 protected:
@@ -125,6 +125,23 @@ TEST_F(OfflineServicesTest, AGiftCodePaysOncePerSaveAndSaysSo) {
     EXPECT_THAT(Tips(), ElementsAre("That code is unknown or has been used."));
     EXPECT_EQ(UInnerDataManager::GetItemCount(kCoins), coins + 500);
     EXPECT_EQ(USDKUtils::UUser::UID(), userId);
+}
+
+// It said "Coins x 300", added 47 and used the code up.
+TEST_F(OfflineServicesTest, AGiftCodeThatCannotBeHeldWholeIsRefusedAndKept) {
+    WriteContent("Offline/GiftCodes.json", R"({"TEST": ["1_2_300", "1_1_10"]})");
+    ToTitle();
+    UInnerDataManager::ChangeItemCount(kCoins, 2147483600 - UInnerDataManager::GetItemCount(kCoins));
+    const int diamonds = UInnerDataManager::GetItemCount(kDiamonds);
+    EXPECT_FALSE(Redeem("TEST"));
+    EXPECT_THAT(Tips(), ElementsAre("You can't hold any more of that, so nothing was taken."));
+    EXPECT_EQ(UInnerDataManager::GetItemCount(kCoins), 2147483600);
+    EXPECT_EQ(UInnerDataManager::GetItemCount(kDiamonds), diamonds);
+
+    UInnerDataManager::ChangeItemCount(kCoins, -2147483600);
+    EXPECT_TRUE(Redeem("TEST"));
+    EXPECT_EQ(UInnerDataManager::GetItemCount(kCoins), 300);
+    EXPECT_EQ(UInnerDataManager::GetItemCount(kDiamonds), diamonds + 10);
 }
 
 }  // namespace

@@ -58,9 +58,33 @@ TEST_F(GiftCodeTest, GrantsEachSoundRewardAndTellsThemInOneAlert) {
     EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
-TEST_F(GiftCodeTest, AHugeRewardDoesNotWrapAround) {
-    Redeem(R"("1_2_5", "1_2_2147483647")");
-    EXPECT_EQ(Coins(), 2147483647);
+// As no purchase takes what it cannot add whole: the gift gave 47 of its 300 coins, and its other rewards whole.
+TEST_F(GiftCodeTest, AGiftThatCannotBeHeldWholeGivesNothingAndSaysSo) {
+    const struct {
+        int coins;
+        const char* rewards;
+        bool held;
+    } cases[] = {
+        {2147483600, R"("1_2_300", "1_1_10")", false},
+        {0, R"("1_2_5", "1_1_10", "1_2_2147483647")", false},
+        {2147483347, R"("1_1_10", "1_2_300")", true},
+    };
+    for (const auto& [coins, rewards, held] : cases) {
+        SCOPED_TRACE(rewards);
+        DataManager::setCount(CurrentType::Coin, coins);
+        DataManager::setCount(CurrentType::Diamond, 0);
+        Redeem(rewards);
+        EXPECT_EQ(Coins(), held ? 2147483647 : coins);
+        EXPECT_EQ(DataManager::getCount(CurrentType::Diamond), held ? 10 : 0);
+        EXPECT_EQ(std::exchange(alerts, {}).back(),
+                  held ? "恭喜你获得Diamonds x 10\n恭喜你获得Coins x 300\n" : "PurseFull");
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(held));
+    }
+    // The SDK's own gifts too.
+    DataManager::setCount(CurrentType::Coin, 2147483600);
+    Send("SDKLinkUI", "giveUserReward", R"({"status": 1, "data": ["1_2_300", "1_1_10"]})");
+    EXPECT_EQ(Coins(), 2147483600);
+    EXPECT_THAT(alerts, ElementsAre("PurseFull"));
 }
 
 TEST_F(GiftCodeTest, AnUnlockGoesByProgressAndNotByTheHighestLevelTapped) {

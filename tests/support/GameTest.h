@@ -11,4 +11,11 @@ protected:
     void SetUp() override {}
     /// Starts the game and waits for the title screen, by which time all game data is loaded.
     void Boot() { Drive("until LoginUI\ngone LoadingGameUI"); }
+
+    /// The columns of a level row that a test writes, besides its id, number, chapter and dishes: customers come one
+    /// by one to the first kitchen, and three orders win.
+    static constexpr const char* kLevelColumns =
+        R"("npcLib": "8001", "countLib": "1_1", "powerCost": 2, "waveTime": 1, "levelType": 1, "NPCCount": 9,
+           "LevelTime": 0, "winCondition": 3, "levelTarget": "1;2;3", "goldAward": "1;1;1", "levelPrefab": "Level1",
+           "levelBg": "level_bg_meadow", "desk": "desk_meadow", "Decorate": "Decorate1")";
 };

@@ -54,7 +54,7 @@ std::optional<UPayRewardInfo> UPayRewardInfo::Parse(std::string_view data) {
     return reward;
 }
 
-UPayItem UPayItem::Parse(std::string_view record) {
+UPayItem UPayItem::Parse(std::string_view record, bool* whole) {
     const std::vector<std::string> fields = engine::Split(record, '_');
     UPayItem item;
     int unused = 0;
@@ -62,6 +62,7 @@ UPayItem UPayItem::Parse(std::string_view record) {
                             ReadNumber(fields, 2, item.priceInCoin) && ReadNumber(fields, 3, item.priceInDiamond) &&
                             ReadMaterials(fields, 4, item.priceInFragments) &&
                             ReadNumber(fields, 6, item.priceInLess) && ReadNumber(fields, 7, unused);
+    if (whole) *whole = pricesRead && fields.size() > 8;
     if (pricesRead && fields.size() > 8) item.giveReward = fields[8];
     if (pricesRead && fields.size() > 9) item.id = engine::ParseInt(fields[9]).value_or(0);
     return item;

@@ -35,8 +35,8 @@ struct UPayRewardInfo {
 /// One price record: what a quantity or a level costs, and what the player receives. A price of 0 or less is none.
 struct UPayItem {
     /// Reads "kind_count_coins_diamonds_materials__less_0_rewards[_id]". At a missing or malformed field the record
-    /// keeps what it has read so far.
-    static UPayItem Parse(std::string_view record);
+    /// keeps what it has read so far; `whole` tells whether it read on to its rewards.
+    static UPayItem Parse(std::string_view record, bool* whole = nullptr);
 
     /// Asks for neither money nor materials.
     bool IsFree() const {

@@ -67,9 +67,7 @@ std::optional<UPayConfigs> UPaymentConfigManager::Parse(const std::string& conte
 
 std::vector<std::string> UPaymentConfigManager::Faults() {
     std::vector<std::string> faults;
-    const std::string variant = std::string(CFG_NAME) + "-v";
-    for (const std::string& name : engine::Resources::List(kFolder, "json")) {
-        if (name != CFG_NAME && !name.starts_with(variant)) continue;
+    for (const std::string& name : TableNames()) {
         const std::string file = kFolder + name + ".json";
         // The loader passes over an empty channel's table to the plain one, but not over one of spaces.
         const std::string text = engine::Resources::ReadText(kFolder + name, "json").value_or("");
@@ -95,6 +93,13 @@ std::vector<std::string> UPaymentConfigManager::Faults() {
         }
     }
     return faults;
+}
+
+std::vector<std::string> UPaymentConfigManager::TableNames() {
+    std::vector<std::string> names = engine::Resources::List(kFolder, "json");
+    const std::string variant = std::string(CFG_NAME) + "-v";
+    std::erase_if(names, [&](const std::string& name) { return name != CFG_NAME && !name.starts_with(variant); });
+    return names;
 }
 
 const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {

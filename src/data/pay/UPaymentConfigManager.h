@@ -33,6 +33,8 @@ public:
     /// Every channel's table is judged, and the plain one, which serves every channel without its own, must not be
     /// empty.
     static std::vector<std::string> Faults();
+    /// The price tables that the content holds, by name: the plain one and those of channels ("UDatapayConfig-v...").
+    static std::vector<std::string> TableNames();
 
     static const UPayConfigItem* GetPayConfig(int itemId);
     /// The first record of that kind with at least `count` (exactly `count` with `forceMath`), or null. Coins and

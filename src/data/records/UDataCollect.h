@@ -12,6 +12,6 @@ public:
     UDATA_COLUMN(std::string, imgName, 图片名称);  ///< Stem of its six sprites.
     UDATA_COLUMN(int, chapter, 章节);
     UDATA_COLUMN(int, group, 分组);  ///< The map building it belongs to, from 1.
-    UDATA_COLUMN(int, count, 数量);
+    UDATA_COLUMN(int, count, 数量, 0);
     UDATA_COLUMN(std::string, info, 说明);
 };

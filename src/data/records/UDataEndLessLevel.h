@@ -20,5 +20,5 @@ public:
     UDATA_COLUMN(std::string, finialProp, 最终概率);  ///< The chances that those move towards.
     UDATA_COLUMN(float, propVal, 概率变化值);         ///< Change of each chance per step.
     UDATA_COLUMN(int, invertProp, 概率间隔人数);      ///< Customers per chance step.
-    UDATA_COLUMN(std::string, Icon, 图标);
+    UDATA_COLUMN(std::string, Icon, 图标, "");
 };

@@ -7,6 +7,6 @@ class UDataEnum : public UDataBase {
 public:
     UDATA_TABLE(UDataEnum, 12000, 12999);
 
-    UDATA_COLUMN(int, enumID, 枚举值);
-    UDATA_COLUMN(std::string, stuffModelType, 原料模型类型);
+    UDATA_COLUMN(int, enumID, 枚举值, 0);
+    UDATA_COLUMN(std::string, stuffModelType, 原料模型类型, "");
 };

@@ -11,9 +11,9 @@ public:
 
     UDATA_COLUMN(std::string, describe, 描述);
     UDATA_COLUMN(std::string, icon, 图标);
-    UDATA_COLUMN(bool, canBeUsed, 可否使用);
-    UDATA_COLUMN(float, sellPrice, 出售价格);
-    UDATA_COLUMN(int, pileAmount, 堆叠数量);
-    UDATA_COLUMN(int, value, 数值);
-    UDATA_COLUMN(int, shopId, 商店ID);
+    UDATA_COLUMN(bool, canBeUsed, 可否使用, false);
+    UDATA_COLUMN(float, sellPrice, 出售价格, 0);
+    UDATA_COLUMN(int, pileAmount, 堆叠数量, 0);
+    UDATA_COLUMN(int, value, 数值, 0);
+    UDATA_COLUMN(int, shopId, 商店ID, 0);
 };

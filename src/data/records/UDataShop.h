@@ -9,10 +9,10 @@ public:
     UDATA_NEEDED;
     UDATA_TEXTS("name");
 
-    UDATA_COLUMN(int, tag, 标签);
-    UDATA_COLUMN(int, costType, 消耗类型);
-    UDATA_COLUMN(int, price, 价格);
+    UDATA_COLUMN(int, tag, 标签, 0);
+    UDATA_COLUMN(int, costType, 消耗类型, 0);
+    UDATA_COLUMN(int, price, 价格, 0);
     UDATA_COLUMN(int, goodsId, 商品ID);     ///< The item whose icon and description the card shows.
     UDATA_COLUMN(int, goodsNum, 商品数量);  ///< The quantity the card shows.
-    UDATA_COLUMN(bool, isCharge, 是否充值);
+    UDATA_COLUMN(bool, isCharge, 是否充值, false);
 };

@@ -16,13 +16,13 @@ public:
     UDATA_COLUMN(int, levelOpen, 开启关卡);         ///< Level to pass before it works.
     UDATA_COLUMN(std::string, levelExp, 升级经验);  ///< Experience from each level to the next, joined by ";".
     UDATA_COLUMN(int, initTime, 初始次数);          ///< Uses a day are this plus the skill's level.
-    UDATA_COLUMN(int, hurtRate, 伤害倍率);
-    UDATA_COLUMN(int, addHp, 回复生命);
-    UDATA_COLUMN(int, buffId, 状态ID);
-    UDATA_COLUMN(int, buffTarget, 状态目标);
-    UDATA_COLUMN(int, bufferRound, 状态回合);
-    UDATA_COLUMN(int, buffRatio, 状态概率);
-    UDATA_COLUMN(float, icon, 图标);  ///< A number: a text here fails the table.
-    UDATA_COLUMN(std::string, cd, 冷却);
+    UDATA_COLUMN(int, hurtRate, 伤害倍率, 0);
+    UDATA_COLUMN(int, addHp, 回复生命, 0);
+    UDATA_COLUMN(int, buffId, 状态ID, 0);
+    UDATA_COLUMN(int, buffTarget, 状态目标, 0);
+    UDATA_COLUMN(int, bufferRound, 状态回合, 0);
+    UDATA_COLUMN(int, buffRatio, 状态概率, 0);
+    UDATA_COLUMN(float, icon, 图标, 0);  ///< A number: a text here fails the table.
+    UDATA_COLUMN(std::string, cd, 冷却, "");
     UDATA_COLUMN(int, skillType, 技能类型);  ///< A SkillType.
 };

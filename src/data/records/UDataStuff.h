@@ -20,23 +20,23 @@ public:
     UDATA_COLUMN(int, chapter, 章节);                ///< The chapter whose upgrade screen lists it.
     UDATA_COLUMN(std::string, StuffType, 食材类型);  ///< category_iconFlag; the category is the upgrade screen's tab.
     UDATA_COLUMN(int, addNum, 增加数量);             ///< Units added per level.
-    UDATA_COLUMN(std::string, foodIcon, 食物图标);   ///< The picture of its category's tab.
-    UDATA_COLUMN(int, priority, 优先级);             ///< Tie-break of the upgrade advice.
+    UDATA_COLUMN(std::string, foodIcon, 食物图标, "");  ///< The picture of its category's tab.
+    UDATA_COLUMN(int, priority, 优先级, 0);             ///< Tie-break of the upgrade advice.
     UDATA_COLUMN(int, levelMax, 最大等级);
     UDATA_COLUMN(int, countMax, 最大数量);
     UDATA_COLUMN(int, modelType, 模型类型);         ///< A StuffModelType.
-    UDATA_COLUMN(int, nextStuff, 下一食材);         ///< Where the product goes; 10000 or less ends the chain.
+    UDATA_COLUMN(int, nextStuff, 下一食材, 0);      ///< Where the product goes; 10000 or less ends the chain.
     UDATA_COLUMN(std::string, makeTime, 制作时间);  ///< Whole seconds per level; "0" for none.
-    UDATA_COLUMN(float, failTime, 烧焦时间);        ///< Seconds until a finished product burns; 0 for never.
+    UDATA_COLUMN(float, failTime, 烧焦时间, 0);     ///< Seconds until a finished product burns; 0 for never.
     UDATA_COLUMN(std::string, goldNum, 金币数量);   ///< Per level: what it adds to a dish's price.
-    UDATA_COLUMN(int, openLevel, 开启关卡);         ///< Level to pass before it opens.
-    UDATA_COLUMN(std::string, cookAudio, 制作音效);
-    UDATA_COLUMN(std::string, countDownAudio, 倒计时音效);
-    UDATA_COLUMN(std::string, lvSprite, 等级图片);      ///< Per level: the station.
-    UDATA_COLUMN(std::string, StuffIcon, 食材图标);     ///< Per level: the ingredient.
-    UDATA_COLUMN(std::string, ripeFoodIcon, 熟食图标);  ///< Per level: the finished product.
-    UDATA_COLUMN(std::string, bgIcon, 背景图标);        ///< Per level: the background.
-    UDATA_COLUMN(bool, guideThree, 三级引导);           ///< Marks the last topping of dishes 9040 and 9042.
+    UDATA_COLUMN(int, openLevel, 开启关卡, 0);      ///< Level to pass before it opens.
+    UDATA_COLUMN(std::string, cookAudio, 制作音效, "");
+    UDATA_COLUMN(std::string, countDownAudio, 倒计时音效, "");
+    UDATA_COLUMN(std::string, lvSprite, 等级图片);          ///< Per level: the station.
+    UDATA_COLUMN(std::string, StuffIcon, 食材图标, "");     ///< Per level: the ingredient.
+    UDATA_COLUMN(std::string, ripeFoodIcon, 熟食图标, "");  ///< Per level: the finished product.
+    UDATA_COLUMN(std::string, bgIcon, 背景图标, "");        ///< Per level: the background.
+    UDATA_COLUMN(bool, guideThree, 三级引导, false);        ///< Marks the last topping of dishes 9040 and 9042.
 
     /// `levelMax` and `countMax`, to loop over: no more than the most.
     int Levels() const { return std::clamp(levelMax, 0, MAX_LEVELS); }

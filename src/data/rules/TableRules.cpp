@@ -10,6 +10,9 @@
 #include "data/records/UDataLevel.h"
 #include "data/records/UDataNPC.h"
 #include "data/records/UDataStuff.h"
+#include "data/rules/Columns.h"
+#include "data/rules/GiftCodes.h"
+#include "data/rules/PriceRecords.h"
 #include "engine/base/Strings.h"
 #include "framework/UDataManager.h"
 #include "framework/sound/UDataSound.h"
@@ -241,11 +244,6 @@ std::string Quoted(float number) {
     return std::string(text, std::to_chars(text, text + sizeof text, number + 0.0f).ptr);
 }
 
-std::string Within(std::string_view text, const Range& range) {
-    return engine::Format("{0} is not within {1} to {2}", std::string(text), engine::ToText(range.lowest),
-                          engine::ToText(range.highest));
-}
-
 /// The words for the first entry of a text cell of numbers that the game could not read, as the game's own reading
 /// words it: a piece that is no number, or in a list of pairs an entry that is not two numbers joined by "_". Such a
 /// cell throws where the game reads it, at a level's start or its win. An empty entry throws, as `Pieces` does.
@@ -271,7 +269,7 @@ void HoldCell(const UDataBase& row, const UDataBase::Column& column, std::string
               bool form, std::vector<std::string>& faults) {
     const bool decimal = IsDecimalCell(range);
     const auto tell = [&](std::string_view text) {
-        faults.push_back(row.Place(place) + ": " + Within(engine::Trim(text), range));
+        faults.push_back(row.Place(place) + ": " + TableRules::Outside(engine::Trim(text), range));
     };
     std::visit(
         [&]<class M>(M member) {
@@ -308,8 +306,8 @@ void CheckRange(const Range& range, std::vector<std::string>& faults) {
         if (!settings) {
             const UDataBase::Column* column = row->FindColumn(range.column);
             if (!column) throw std::logic_error(std::string(range.table) + " has no column " + range.column);
-            // A number that the row leaves out is told only where the game needs it (`kGiven`).
-            if (column->given) HoldCell(*row, *column, range.column, range, form, faults);
+            // A number that the row leaves out is told as missing, unless its default stands for it.
+            if (column->given || column->defaulted) HoldCell(*row, *column, range.column, range, form, faults);
         } else if (const std::string key = ValueOf(*row, settings->key); Names(range.column, key)) {
             HoldCell(*row, *row->FindColumn(settings->value), key, range, form, faults);
         }
@@ -354,6 +352,7 @@ void CheckReference(const Reference& reference, std::vector<std::string>& faults
         if (TableRules::IsPlaceholder(row->id)) continue;
         const UDataBase::Column* column = row->FindColumn(reference.column);
         if (!column) throw std::logic_error(std::string(reference.table) + " has no column " + reference.column);
+        if (!column->given && !column->defaulted) continue;  // Told as missing.
         std::vector<std::string> names;
         try {
             names = NamesOf(*row, *column);
@@ -450,23 +449,6 @@ void CheckEmptyEntries(std::vector<std::string>& faults) {
     for (const auto& [table, column] : cells) TellEmptyEntries(table, column, faults);
 }
 
-/// A column that every row must give, since 0 is a number it may hold but not one to fall back on: a level whose cost
-/// is missing would be free. A missing number that its range refuses is told by the range; one that names a row, by
-/// the reference.
-struct Given {
-    const char* table;
-    const char* column;
-};
-
-constexpr Given kGiven[] = {{"UDataLevel", "powerCost"}};
-
-void CheckGiven(const Given& given, std::vector<std::string>& faults) {
-    for (const UDataBase* row : UDataManager::Rows(given.table)) {
-        if (!TableRules::IsPlaceholder(row->id) && !row->Gives(given.column))
-            faults.push_back(row->Place(given.column) + ": is missing, and the game needs it");
-    }
-}
-
 /// A station's list with a whole number for each of its levels, read as the kitchen and the upgrade screen read it
 /// (`UDataStuff::AtLevel`). A piece that is no number, or an empty one, throws when a dish is served (`goldNum`) or a
 /// station starts cooking (`makeTime`). How many there are is the content check's: a short list repeats its last.
@@ -544,6 +526,11 @@ std::span<const Range> TableRules::Ranges() {
     return kRanges;
 }
 
+std::string TableRules::Outside(std::string_view text, const Range& range) {
+    return engine::Format("{0} is not within {1} to {2}", std::string(text), engine::ToText(range.lowest),
+                          engine::ToText(range.highest));
+}
+
 std::string TableRules::RangeLine(const Range& range) {
     const char* part = range.part == Part::FirstOfPairs    ? ", first of each pair"
                        : range.part == Part::SecondOfPairs ? ", second of each pair"
@@ -561,7 +548,7 @@ std::vector<std::string> TableRules::Faults() {
     // Before anything that follows from it, such as a level's customers that name nothing.
     for (const std::string_view table : {UDataNPC::TableName, UDataFood::TableName, UDataStuff::TableName})
         CheckPlaceholders(table, faults);
-    for (const Given& given : kGiven) CheckGiven(given, faults);
+    CheckMissingColumns(faults);
     for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
     CheckRanges(true, faults);
     for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
@@ -570,6 +557,8 @@ std::vector<std::string> TableRules::Faults() {
         if (reference.held) CheckReference(reference, faults);
     }
     CheckEmptyEntries(faults);
+    CheckPriceRecords(faults);
+    CheckGiftCodes(faults);
     // A cell that more than one rule reads is told once.
     std::set<std::string> told;
     std::erase_if(faults, [&](const std::string& fault) { return !told.insert(fault).second; });

@@ -26,6 +26,8 @@ public:
     };
 
     static std::span<const Range> Ranges();
+    /// The words for a number outside its range, quoted as the file writes it: "-1 is not within 0 to 30".
+    static std::string Outside(std::string_view text, const Range& range);
     /// A range as a row of the table in the content guide: "| UDataLevel | countLib, second of each pair | 0 | 50 |".
     static std::string RangeLine(const Range& range);
 

@@ -1,5 +1,7 @@
 #include "platform/bridge/SdkCalls.h"
 
+
+#include "data/UDataSupport.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -31,6 +33,14 @@ std::vector<SdkReward> ParseSdkRewards(const engine::Json& texts) {
         if (parts.size() >= 3) rewards.push_back({number(0), number(1), number(2)});
     }
     return rewards;
+}
+
+bool CanHoldAll(const std::vector<SdkReward>& rewards) {
+    std::vector<UInternalItem> added;
+    for (const SdkReward& reward : rewards) {
+        if (reward.typeId == SdkReward::kAddItems) added.push_back({reward.itemId, reward.value});
+    }
+    return !UInnerDataManager::RewardPastTheTop(added);
 }
 
 engine::Ref<engine::Node> CreateReceiverObject(const std::string& tag) {

@@ -33,6 +33,10 @@ bool IsRefusal(const engine::Json& reply);
 
 /// One reward of a reply, written "typeId_itemId_value".
 struct SdkReward {
+    /// What `typeId` asks for: add `value` to the count of `itemId`, raise its level to `value`, or open the levels up
+    /// to `value`.
+    static constexpr int kAddItems = 1, kSetLevel = 2, kUnlockLevels = 3;
+
     int typeId = 0;
     int itemId = 0;
     int value = 0;
@@ -40,6 +44,9 @@ struct SdkReward {
 
 /// Reads a list of reward texts. Those with fewer than three parts are skipped; a number that does not parse is 0.
 std::vector<SdkReward> ParseSdkRewards(const engine::Json& texts);
+/// Whether every count that the rewards add to can take what they add whole, as a purchase asks before it takes
+/// anything (`UInnerDataManager::RewardPastTheTop`).
+bool CanHoldAll(const std::vector<SdkReward>& rewards);
 
 /// Makes a scene object with a name of its own, to which the Java side can answer one request.
 engine::Ref<engine::Node> CreateReceiverObject(const std::string& tag);

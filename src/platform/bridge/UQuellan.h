@@ -102,6 +102,8 @@ public:
 private:
     void initAPI();
     void ApplyParameterReply(const std::string& data);
+    /// Grants the rewards of a reply, and answers whether it did.
+    bool GiveRewards(const std::string& data);
     void OnChannelLoginMessage(const std::string& result);
 
     engine::JavaClass mJavaClass;

@@ -2,6 +2,7 @@
 
 #include "data/UDataSupport.h"
 #include "engine/host/Platform.h"
+#include "framework/screen/UPanelManager.h"
 #include "platform/USDKUtils.h"
 #include "platform/bridge/UQuellan.h"
 
@@ -10,8 +11,6 @@ using USDKUtils::LogOnTestChannel;
 
 namespace {
 
-enum RewardType { kAddItems = 1, kSetLevel = 2, kUnlockLevels = 3 };
-
 const ULanguageInf& Texts() {
     return *UQuellan::Statics().mLanguageInf;
 }
@@ -19,18 +18,19 @@ const ULanguageInf& Texts() {
 /// Answers the reward's line of the alert, which is empty when there is nothing to tell.
 std::string Grant(const SdkReward& reward) {
     const auto [typeId, itemId, value] = reward;
-    if (typeId == kUnlockLevels) return UInnerDataManager::OpenLevel(value) ? Texts().getOpenLevelTip(value) : "";
-    if (typeId == kAddItems) {
+    if (typeId == SdkReward::kUnlockLevels)
+        return UInnerDataManager::OpenLevel(value) ? Texts().getOpenLevelTip(value) : "";
+    if (typeId == SdkReward::kAddItems) {
         UInnerDataManager::ChangeItemCount(itemId, value);
-    } else if (typeId == kSetLevel) {
+    } else if (typeId == SdkReward::kSetLevel) {
         UInnerDataManager::UpgradeItemLevel(itemId, value);
     } else {
         return "";
     }
     const std::string name = UInnerDataManager::GetItemName(itemId);
     if (name.empty()) return "";
-    return typeId == kAddItems ? Texts().getAddItemTip(itemId, name, value)
-                               : Texts().getUpgradeTip(itemId, name, value);
+    return typeId == SdkReward::kAddItems ? Texts().getAddItemTip(itemId, name, value)
+                                          : Texts().getUpgradeTip(itemId, name, value);
 }
 
 }  // namespace
@@ -59,32 +59,46 @@ void UQuellan::OnGotCDKeyData(const std::string& data) {
         engine::Log::Warning("a gift code's reply came unasked: " + data);
         return;
     }
+    bool granted = false;
     if (data.empty()) {
         ShowAlertTip(Texts().getInvalidTip());
     } else {
         LogOnTestChannel("onGotCDKeyData:" + data);
-        giveUserReward(data);
+        granted = GiveRewards(data);
     }
     const auto reply = ParseSdkReply(data);
     // A copy, since the callback may ask for the next code.
-    if (const ResultCallback callback = mGotCDKeyResult) callback(reply && (*reply)["status"].ToString() == "1", data);
+    if (const ResultCallback callback = mGotCDKeyResult)
+        callback(granted && (*reply)["status"].ToString() == "1", data);
 }
 
 void UQuellan::giveUserReward(const std::string& data) {
+    GiveRewards(data);
+}
+
+bool UQuellan::GiveRewards(const std::string& data) {
     LogOnTestChannel("giveUserReward:" + data);
     const auto reply = ParseSdkReply(data);
     if (!reply && !data.empty()) {
         engine::Log::Error("Json解析为空? " + data);
-        return;
+        return false;
+    }
+    const std::vector<SdkReward> rewards = reply ? ParseSdkRewards((*reply)["data"]) : std::vector<SdkReward>();
+    // As a purchase does, a gift gives all of itself or nothing. The local account keeps such a code, and names its
+    // rewards in the refusal, so that this tells why.
+    if (!CanHoldAll(rewards)) {
+        if (UPanelManager::Instance()) UPanelManager::Instance()->ShowTips("PurseFull");
+        return false;
     }
     if (!reply || IsRefusal(*reply)) {
         ShowAlertTip(Texts().getInvalidTip());
-        return;
+        return false;
     }
     std::string alert;
-    for (const SdkReward& reward : ParseSdkRewards((*reply)["data"])) {
+    for (const SdkReward& reward : rewards) {
         if (const std::string line = Grant(reward); !line.empty()) alert += line + "\n";
     }
     if (!alert.empty()) ShowAlertTip(alert);
     if (Statics().OnGotServerRewardData) Statics().OnGotServerRewardData(data);
+    return true;
 }

@@ -31,7 +31,7 @@ protected:
     void Prepare(const std::vector<int>& dishes, const std::string& layout = "Level1") {
         const std::string row = engine::Format(
             R"("chapter": 1, "foodLib": "{0}", "fixFood": "{1}", "levelPrefab": "{2}", "Decorate": "{3}",
-               "npcLib": "8001", "countLib": "1_1", "powerCost": 2, "waveTime": 1, "levelType": 1, "NPCCount": 9, "winCondition": 3,
+               "npcLib": "8001", "countLib": "1_1", "powerCost": 2, "waveTime": 1, "levelType": 1, "NPCCount": 9, "LevelTime": 0, "winCondition": 3,
                "levelTarget": "1;2;3", "goldAward": "1;1;1", "levelBg": "level_bg_meadow", "desk": "desk_meadow",
                "guideStep": {4})",
             engine::Join(dishes, ","), dishes.front(), layout, decoration, guideStep);

@@ -142,7 +142,8 @@ TEST_F(StationKindsTest, TheBurnLessonBurnsOnePattyWithinASecondAndHurriesNoOthe
     // The test's own content goes over the fixture's, which has no tutorial rows.
     std::ranges::reverse(options.game.contentFolders);
     WriteContent("CFG/UDataGuide.json", R"([{"id": 13100, "step": 100, "guideType": 4, "foodStick": 1, "waitTime": 10,
-        "selectTran": "GameUI/LevelParent/Level1/Stuff/10003/Num_1", "clickBtn": "ClickBtn", "scaleVal": 1}])");
+        "selectTran": "GameUI/LevelParent/Level1/Stuff/10003/Num_1", "clickBtn": "ClickBtn", "scaleVal": 1,
+        "describe": "", "describPos": "0;0;0", "modelName": "", "guideAudio": "", "nextStep": 0}])");
     levelNumber = StuffItemBase::BurnLessonLevel;
     guideStep = 100;
     Open({Burger});

@@ -5,6 +5,7 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
+#include "engine/base/Strings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -12,18 +13,26 @@ namespace {
 class StuffDataManagerTest : public GameTest {
 protected:
     void SetUp() override {
-        WriteContent("CFG/UDataStuff.json", R"([{"id": 10000, "StuffType": "0_0"},
-          {"id": 10001, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 5, "lvSprite": "a;b"},
-          {"id": 10002, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
-          {"id": 10003, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
-          {"id": 10004, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 1, "openLevel": 7}])");
-        WriteContent("CFG/UDataFood.json", R"([{"id": 9000, "stuff": "10000"},
-          {"id": 9001, "stuff": "10001", "desplay": 1}, {"id": 9002, "stuff": "10002", "desplay": 1},
-          {"id": 9003, "stuff": "10003"}, {"id": 9004, "stuff": "10004", "desplay": 1}])");
-        WriteContent("CFG/UDataLevel.json", R"([
-          {"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9001", "powerCost": 2},
-          {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001", "powerCost": 2},
-          {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004", "powerCost": 2}])");
+        // Every row gives what the game reads; these tests turn on the chapter, the levels and the priorities.
+        const std::string station =
+            R"("name": "Station", "chapter": 1, "StuffType": "1_1", "levelMax": 3, "countMax": 1,
+          "addNum": 1, "modelType": 1, "goldNum": "1", "makeTime": "0")";
+        WriteContent("CFG/UDataStuff.json", engine::Format(R"([{{"id": 10000, "StuffType": "0_0"}},
+          {{"id": 10001, {0}, "priority": 5, "lvSprite": "a;b"}},
+          {{"id": 10002, {0}, "priority": 3, "lvSprite": "a"}},
+          {{"id": 10003, {0}, "priority": 3, "lvSprite": "a"}},
+          {{"id": 10004, {0}, "priority": 1, "lvSprite": "a", "openLevel": 7}}])",
+                                                           station));
+        const std::string dish = R"("name": "Dish", "foodDescribe": "", "complex": 1, "foodIcon": "a", "foodScale": 1)";
+        WriteContent("CFG/UDataFood.json", engine::Format(R"([{{"id": 9000, "stuff": "10000"}},
+          {{"id": 9001, {0}, "stuff": "10001", "desplay": 1}}, {{"id": 9002, {0}, "stuff": "10002", "desplay": 1}},
+          {{"id": 9003, {0}, "stuff": "10003"}}, {{"id": 9004, {0}, "stuff": "10004", "desplay": 1}}])",
+                                                          dish));
+        WriteContent("CFG/UDataLevel.json", engine::Format(R"([
+          {{"id": 11001, "level": 1, "chapter": 1, {0}, "foodLib": "9001"}},
+          {{"id": 11002, "level": 2, "chapter": 1, {0}, "foodLib": "9002,9003,9001"}},
+          {{"id": 11801, "level": 801, "chapter": 1, {0}, "foodLib": "9004"}}])",
+                                                           kLevelColumns));
         WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
         // The bundled lessons order dishes that these tables leave out.
         options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial");

@@ -13,9 +13,9 @@ class ChapterTest : public MapTest {
 protected:
     ChapterTest() {
         WriteContent("CFG/UDataChapter.json", R"([
-            {"id": 14001, "chapter": 1, "chapterOpen": 1, "Icon": "chapter_1", "nextChapterAward": "4_1"},
-            {"id": 14002, "chapter": 2, "name": "Two", "chapterOpen": 1, "Icon": "chapter_2", "nextChapterAward": "4_2", "starOpen": 6, "levelOpen": 3},
-            {"id": 14003, "chapter": 3, "name": "Three", "chapterOpen": 0, "Icon": "chapter_3", "nextChapterAward": "4_3", "starOpen": 3, "levelOpen": 21}])");
+            {"id": 14001, "chapter": 1, "chapterOpen": 1, "Icon": "chapter_1", "nextChapterAward": "4_1", "starOpen": 0, "levelOpen": 0, "starAward": ""},
+            {"id": 14002, "chapter": 2, "name": "Two", "chapterOpen": 1, "Icon": "chapter_2", "nextChapterAward": "4_2", "starOpen": 6, "levelOpen": 3, "starAward": ""},
+            {"id": 14003, "chapter": 3, "name": "Three", "chapterOpen": 0, "Icon": "chapter_3", "nextChapterAward": "4_3", "starOpen": 3, "levelOpen": 21, "starAward": ""}])");
     }
 
     static void Win(int chapter, int index, int stars) {

@@ -151,8 +151,11 @@ TEST_F(MenuUITest, TheGateNamesTheMissingLevelOnlyUntilTheTrainHasLeft) {
 }
 
 TEST_F(MenuUITest, TheMarkersOutliveTheMapTheyStoodOn) {
-    WriteContent("CFG/UDataChapter.json", R"([{"id": 14001, "chapter": 1, "chapterOpen": 1},
-        {"id": 14002, "chapter": 2, "chapterOpen": 1, "starOpen": 3, "levelOpen": 18}])");
+    WriteContent("CFG/UDataChapter.json", R"([
+        {"id": 14001, "chapter": 1, "chapterOpen": 1, "Icon": "chapter_1", "starOpen": 0, "levelOpen": 0,
+         "starAward": "", "nextChapterAward": ""},
+        {"id": 14002, "chapter": 2, "chapterOpen": 1, "Icon": "chapter_2", "starOpen": 3, "levelOpen": 18,
+         "starAward": "", "nextChapterAward": ""}])");
     ToMap(18);
     ChapterDataManager::Instance().CheckIsOpenNextChapter();
     Reopen();
@@ -179,7 +182,9 @@ TEST_F(MenuUITest, AMissedDepartureDoesNotPlayOnTheNextChaptersMap) {
 
 TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
     // The second chapter has no endless row.
-    WriteContent("CFG/UDataEndLessLevel.json", R"([{"id": 15001, "chapter": 1, "openCondition": 15}])");
+    WriteContent("CFG/UDataEndLessLevel.json", R"([{"id": 15001, "chapter": 1, "openCondition": 15,
+        "chanllengeCnt": 3, "minTime": 12, "reduceTime": 2, "startReduce": 8, "invertCnt": 4,
+        "startProp": "1_70;2_25;3_5", "finialProp": "1_20;2_45;3_35", "propVal": 5, "invertProp": 4}])");
     ToTitle(39);
     KelvoLog::Open();
     TitleToMap();
@@ -196,8 +201,9 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
 
 TEST_F(MenuUITest, NodesWithoutALevelRowAreHidden) {
     WriteContent("CFG/UDataLevel.json",
-                 R"([{"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9002", "powerCost": 2},
-        {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9002", "powerCost": 2}])");
+                 engine::Format(R"([{{"id": 11001, "level": 1, "chapter": 1, "foodLib": "9002", {0}}},
+        {{"id": 11801, "level": 801, "chapter": 1, "foodLib": "9002", {0}}}])",
+                                kLevelColumns));
     ToMap();
     EXPECT_TRUE(IsShown(Node(1) + "/NextArrow"));
     for (const int k : {2, 3, 20}) EXPECT_FALSE(IsShown(Node(k))) << k;

@@ -45,22 +45,16 @@ bool CostsDiamonds(int id) {
     return BuyRecord(id) && BuyRecord(id)->priceInDiamond > 0;
 }
 
+// A record's form, its numbers and its rewards are the start's to judge (`CheckPriceRecords`). Of two prices only the
+// coins are asked for, which misleads an author but sells all the same, so this is the check's alone.
 void CheckPriceRecord(Report& report, const std::string& where, const std::string& text) {
-    const std::vector<std::string> fields = engine::Split(text, '_');
-    const auto isNumber = [&](int field) { return engine::ParseInt(fields[field]).has_value(); };
-    report.Expect(fields.size() >= 9 && All(std::array{0, 1, 2, 3, 6, 7}, isNumber), where,
-                  Format("\"{0}\" is not kind_count_coins_diamonds_materials__0_0_rewards", text));
     const UPayItem record = UPayItem::Parse(text);
     report.Expect(record.priceInCoin <= 0 || record.priceInDiamond <= 0, where, "a record has one currency");
-    for (const UPayRewardInfo& reward : record.GetRewards()) {
-        if (reward.type == UPayRewardType::保存键值) continue;
-        report.Expect(UDataManager::GetValueById(reward.itemId) && reward.count > 0, where,
-                      "a reward needs the id of a row and a count above 0");
-    }
 }
 
 void CheckPrices(Report& report) {
-    // A table that does not load, or prices an item twice, is reported with the faults that stop the start.
+    // A table that does not load, prices an item twice or holds a record that cannot be sold by is reported with the
+    // faults that stop the start.
     const std::string file = TableFile(UPaymentConfigManager::CFG_NAME);
     const engine::Json table = ReadJson(std::string("CFG/") + UPaymentConfigManager::CFG_NAME);
     for (const engine::Json& item : table["items"].Items()) {

@@ -3,6 +3,7 @@
 #include "check/Element.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/rules/GiftCodes.h"
 #include "engine/io/Resources.h"
 
 namespace check {
@@ -67,7 +68,7 @@ void CheckBootScene(Report& report) {
     }
 }
 
-/// Reports a file that is no JSON object, and a key that it writes twice in one object, such as a gift code.
+/// Reports a file that is no JSON object, and a key that it writes twice in one object.
 Json ReadSettings(Report& report, const std::string& path) {
     const std::string text = engine::Resources::ReadText(path, "json").value_or("");
     std::vector<std::string> repeated;
@@ -79,24 +80,23 @@ Json ReadSettings(Report& report, const std::string& path) {
     return settings;
 }
 
-bool IsGift(const std::string& reward) {
-    const std::vector<int> numbers = Numbers(reward, "_");
-    return numbers.size() == 3 && Within(numbers[0], 1, 3) && numbers[2] > 0 &&
-           (numbers[0] == 3 || UDataManager::GetValueById(numbers[1]));
+/// The gift codes that can never be typed, or that a later one of the same name replaces. Those that would give the
+/// wrong thing, and a file that does not load, stop the start (`CheckGiftCodes`); these only leave a code unused.
+void CheckGiftCodeNames(Report& report) {
+    std::vector<std::string> repeated;
+    const Json codes = GiftCodes::Read(nullptr, &repeated).value_or(Json());
+    const std::string file = std::string(GiftCodes::FILE) + ".json";
+    for (const std::string& code : repeated)
+        report.Add(file, Format("\"{0}\" is written twice, and only the later value counts", code));
+    for (const auto& [code, rewards] : codes.Members()) {
+        // An empty code stops the start.
+        report.Expect(code == GiftCodes::Typed(code) || GiftCodes::Typed(code).empty(), file + ", code " + code,
+                      "can never be redeemed: write a code in capitals, without spaces around it");
+    }
 }
 
 void CheckAccount(Report& report) {
-    const Json codes = ReadSettings(report, "Offline/GiftCodes");
-    const auto place = [](const std::string& code) { return "Offline/GiftCodes.json, code " + code; };
-    for (const auto& [code, rewards] : codes.Members()) {
-        // What the player types is read in capitals, without the spaces around it.
-        report.Expect(code == engine::ToUpper(engine::Trim(code)), place(code),
-                      "can never be redeemed: write a code in capitals, without spaces around it");
-        for (const Json& reward : rewards.Items()) {
-            report.Expect(Holds([&] { return IsGift(reward.AsString()); }), place(code),
-                          reward.Dump() + " is not 1_id_count, 2_id_level or 3_0_level");
-        }
-    }
+    CheckGiftCodeNames(report);
     const Json account = ReadSettings(report, "Offline/Account");
     const std::string where = "Offline/Account.json";
     report.Expect(!account["channelId"].AsString().empty(), where, "needs a channelId");
