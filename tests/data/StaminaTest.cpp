@@ -174,6 +174,35 @@ TEST_F(StaminaTest, ACrashLeavesNoMoreOfAnUnlimitedSpanThanAQuitWould) {
     }
 }
 
+TEST_F(StaminaTest, ASaveOfTheVersionBeforeFindsTheClockSetBackByTheReadingItKeptForUnlimitedStamina) {
+    struct Case {
+        const char* name;
+        std::optional<int> oldReading, newReading;  // Seconds after the purchase.
+        int left;
+    };
+    // Ten minutes bought; the game starts again 10 s after the purchase by the clock.
+    for (const auto& [name, oldReading, newReading, left] : {
+             Case{"old reading alone, 50 s ahead", 60, std::nullopt, 540},
+             Case{"the new reading wins", 60, 10, 590},
+             Case{"no reading", std::nullopt, std::nullopt, 590},
+         }) {
+        SCOPED_TRACE(name);
+        Player::ClearInfinitePower();
+        BuyUnlimited(10);
+        const engine::DateTime bought = Host().Time();
+        UPlayerUtils::DeleteKey("ClockSeenTime");
+        UPlayerUtils::DeleteKey("InfinitePowerSeenTime");
+        for (const auto& [key, reading] :
+             {std::pair{"InfinitePowerSeenTime", oldReading}, {"ClockSeenTime", newReading}}) {
+            if (reading) UPlayerUtils::Save(key, std::to_string(bought.AddSeconds(*reading).ticks));
+        }
+        RelaunchAfterCrash(10);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
+        Relaunch();
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left) << "the set back is found once";
+    }
+}
+
 TEST_F(StaminaTest, AClockMovedOnEndsAnUnlimitedSpanWithinASecondAndAtOnceForASpend) {
     for (const bool spending : {false, true}) {
         SCOPED_TRACE(spending ? "a spend" : "the countdown");

@@ -47,6 +47,7 @@ constexpr const char* AGREEPRIVACY = "AGREEPRIVACY";
 constexpr const char* LastLoginTime = "LastLoginTime";
 constexpr const char* UsePowerTime = "UsePowerTime";
 constexpr const char* ClockSeenTime = "ClockSeenTime";
+constexpr const char* InfinitePowerSeenTime = "InfinitePowerSeenTime";
 }  // namespace key
 
 constexpr std::string_view kCollectDatePattern = "yyyy.MM.dd";
@@ -457,9 +458,12 @@ void PlayerDataManager::WatchClock(bool save) {
     ClockLook& look = engine::Slot<ClockLook>();
     const float real = engine::Time::Real();
     if (!look.loaded) {
-        // The last reading of the run before, as this run began: the frame clock counts from that start.
-        const std::optional<engine::DateTime> seen =
+        // The last reading of the run before, as this run began: the frame clock counts from that start. A save of
+        // the version before noted it only while unlimited stamina ran, under a key of its own.
+        std::optional<engine::DateTime> seen =
             engine::DateTime::ReadStored(UPlayerUtils::GetString(key::ClockSeenTime));
+        if (!UPlayerUtils::HasKey(key::ClockSeenTime))
+            seen = engine::DateTime::ReadStored(UPlayerUtils::GetString(key::InfinitePowerSeenTime));
         look = {true, seen ? std::optional(seen->ticks) : std::nullopt, 0.0f};
     }
 
@@ -487,6 +491,7 @@ void PlayerDataManager::WatchClock(bool save) {
     look.ticks = now;
     look.real = real;
     if (!save && setBack == 0) return;
+    UPlayerUtils::DeleteKey(key::InfinitePowerSeenTime);
     UPlayerUtils::Save(key::ClockSeenTime, std::to_string(now));
 }
 
