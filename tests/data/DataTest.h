@@ -23,11 +23,21 @@ protected:
     /// Starts anew on the same save, as far as the game data is concerned.
     void Relaunch(double secondsLater = 0.0) {
         IsRunning() ? Restart(secondsLater) : Start();
-        KelvoLog::Open();
-        engine::Node::Create("SDKSupport")->Add<SDKSupport>();
-        DataManager::Init();
+        LoadGameData();
+    }
+    /// The same after a crash, which writes nothing on its way out.
+    void RelaunchAfterCrash(double secondsLater = 0.0) {
+        Crash(secondsLater);
+        LoadGameData();
     }
 
     static const UDataLevel& Level(int number) { return *DataManagerLevel::GetLevelForId(number <= 3 ? 1 : 2, number); }
     static const UDataStuff& Station(int id) { return *DataManagerFood::GetStuff(id); }
+
+private:
+    void LoadGameData() {
+        KelvoLog::Open();
+        engine::Node::Create("SDKSupport")->Add<SDKSupport>();
+        DataManager::Init();
+    }
 };

@@ -146,6 +146,63 @@ TEST_F(StaminaTest, AClockSetBackDuringAnUnlimitedSpanDoesNotStretchIt) {
               std::tuple(0, false));
 }
 
+TEST_F(StaminaTest, ACrashLeavesNoMoreOfAnUnlimitedSpanThanAQuitWould) {
+    struct Case {
+        const char* name;
+        bool crash;
+        int setBackInPlay, setBackWhileClosed, left;
+    };
+    // Five minutes, 40 s of them played and 30 s away.
+    for (const auto& [name, crash, setBackInPlay, setBackWhileClosed, left] : {
+             Case{"quit, set back in play", false, 3600, 0, 230},
+             Case{"crash, set back in play", true, 3600, 0, 230},
+             Case{"quit, set back while closed", false, 0, 100, 260},
+             Case{"crash, set back while closed", true, 0, 100, 260},
+         }) {
+        SCOPED_TRACE(name);
+        Player::ClearInfinitePower();
+        BuyUnlimited(5);
+        if (!timer) timer = engine::Node::Create("Timer")->Add<PowerTimeManager>();
+        timer->SetStartTime(PlayerDataManager::recoverTime);
+        timer->SetInfinitePower(nullptr, Player::GetInfinitePowerSeconds());
+        Wait(20.0f);
+        Host().SetTime(Host().Time().AddSeconds(-setBackInPlay));
+        Wait(20.0f);
+        const double later = 30 - setBackWhileClosed;
+        crash ? RelaunchAfterCrash(later) : Relaunch(later);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
+    }
+}
+
+TEST_F(StaminaTest, ASaveOfTheVersionBeforeFindsTheClockSetBackByTheReadingItKeptForUnlimitedStamina) {
+    struct Case {
+        const char* name;
+        std::optional<int> oldReading, newReading;  // Seconds after the purchase.
+        int left;
+    };
+    // Ten minutes bought; the game starts again 10 s after the purchase by the clock.
+    for (const auto& [name, oldReading, newReading, left] : {
+             Case{"old reading alone, 50 s ahead", 60, std::nullopt, 540},
+             Case{"the new reading wins", 60, 10, 590},
+             Case{"no reading", std::nullopt, std::nullopt, 590},
+         }) {
+        SCOPED_TRACE(name);
+        Player::ClearInfinitePower();
+        BuyUnlimited(10);
+        const engine::DateTime bought = Host().Time();
+        UPlayerUtils::DeleteKey("ClockSeenTime");
+        UPlayerUtils::DeleteKey("InfinitePowerSeenTime");
+        for (const auto& [key, reading] :
+             {std::pair{"InfinitePowerSeenTime", oldReading}, {"ClockSeenTime", newReading}}) {
+            if (reading) UPlayerUtils::Save(key, std::to_string(bought.AddSeconds(*reading).ticks));
+        }
+        RelaunchAfterCrash(10);
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left);
+        Relaunch();
+        EXPECT_EQ(Player::GetInfinitePowerSeconds(), left) << "the set back is found once";
+    }
+}
+
 TEST_F(StaminaTest, AClockMovedOnEndsAnUnlimitedSpanWithinASecondAndAtOnceForASpend) {
     for (const bool spending : {false, true}) {
         SCOPED_TRACE(spending ? "a spend" : "the countdown");
@@ -214,10 +271,10 @@ private:
 
 class StaminaAcrossRuns : public GameTest {
 protected:
-    enum Kind { Spend, Play, Away, Clock };
+    enum Kind { Spend, Play, Away, Crash, Clock };
     struct Step {
         Kind kind;
-        int amount;  // Points for a spend, otherwise seconds; away and clock move the wall clock by as many.
+        int amount;  // Points for a spend, otherwise seconds; away, crash and clock move the wall clock by as many.
     };
 
     /// Runs the steps on the game and on the plain rule, and compares the two after each step that lets a frame run.
@@ -239,7 +296,8 @@ protected:
                     plain.Pass(Host().Time().ticks - before);
                     break;
                 case Away:
-                    Restart(amount);
+                case Crash:
+                    kind == Away ? Restart(amount) : drive::Session::Crash(amount);
                     Boot();
                     plain.Pass(moved);
                     plain.Pass(Host().Time().ticks - before - moved);
@@ -270,6 +328,12 @@ TEST_F(StaminaAcrossRuns, StaminaIsWhatAnUnbrokenClockGivesWhateverRestartsAndCl
         {{Spend, 1}, {Play, 200}, {Away, -50}, {Play, 90}, {Clock, -30}, {Play, 20}},
         // The clock moved on while the game runs pays as time away does.
         {{Spend, 3}, {Play, 100}, {Clock, 700}, {Play, 1}, {Away, 0}, {Clock, 86400}, {Play, 1}},
+        // A crash leaves what a quit would: the clock set back in play is taken back once, not again at the start.
+        {{Away, 0}, {Spend, 10}, {Play, 10}, {Clock, -3600}, {Play, 1}, {Crash, 0}, {Play, 5}},
+        {{Spend, 3}, {Play, 100}, {Clock, -3600}, {Play, 150}, {Crash, 45}, {Clock, -600}, {Play, 2}, {Crash, 30}},
+        {{Spend, 5}, {Play, 290}, {Crash, 20}, {Play, 280}, {Crash, 620}, {Play, 1}},
+        // A spend in the very frame that the clock goes back begins its period then, before or after a crash.
+        {{Play, 5}, {Clock, -600}, {Spend, 3}, {Play, 10}, {Crash, 30}, {Play, 1}},
     };
     for (const std::vector<Step>& steps : sequences) {
         SCOPED_TRACE(testing::Message() << "sequence " << &steps - sequences.data() + 1);

@@ -55,6 +55,8 @@ const Command commands[] = {
      [](Session& game, const Arguments& arguments) { AwaitShown(game, arguments[0], false, 0); }},
     {"restart [SECONDS]", "quit, move the wall clock on, and start again on the same save",
      [](Session& game, const Arguments& arguments) { game.Restart(arguments.empty() ? 0 : ToInt(arguments[0])); }},
+    {"crash [SECONDS]", "end at once as a crash would, writing nothing, move the wall clock on, and start again",
+     [](Session& game, const Arguments& arguments) { game.Crash(arguments.empty() ? 0 : ToInt(arguments[0])); }},
     {"clock SECONDS", "move the wall clock on by whole seconds while the game runs, or back when negative",
      [](Session& game, const Arguments& arguments) {
          game.Host().SetTime(game.Host().Time().AddSeconds(static_cast<double>(ToLong(arguments[0]))));

@@ -127,6 +127,11 @@ void Session::Restart(double secondsLater) {
     Start();
 }
 
+void Session::Crash(double secondsLater) {
+    if (application) application->Abandon();
+    Restart(secondsLater);
+}
+
 bool Session::IsRunning() const {
     return application && !Platform::IsQuitting();
 }

@@ -58,6 +58,8 @@ public:
     void Stop();
     /// Quits, moves the wall clock on, and starts again on the same save.
     void Restart(double secondsLater = 0.0);
+    /// The same after an end as a crash would bring it: at once, with nothing that quitting writes.
+    void Crash(double secondsLater = 0.0);
     /// False before the start and once the game has quit.
     bool IsRunning() const;
     engine::TestHost& Host();

@@ -16,6 +16,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Math.h"
 #include "engine/core/Slots.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Time.h"
 #include "framework/UPlayerUtils.h"
 
@@ -46,6 +47,7 @@ constexpr const char* AGREEPRIVACY = "AGREEPRIVACY";
 constexpr const char* LastLoginTime = "LastLoginTime";
 constexpr const char* UsePowerTime = "UsePowerTime";
 constexpr const char* ClockSeenTime = "ClockSeenTime";
+constexpr const char* InfinitePowerSeenTime = "InfinitePowerSeenTime";
 }  // namespace key
 
 constexpr std::string_view kCollectDatePattern = "yyyy.MM.dd";
@@ -81,6 +83,13 @@ void SaveIfHigher(const std::string& key, int value, int defaultValue = 0) {
 // A list of "level_number" entries.
 ListText LevelList(const char* key) {
     return {UPlayerUtils::GetString(key), ';', '_'};
+}
+
+/// Saves the start of a span that the clock's watch keeps. The watch looks first: a set back that it has not yet
+/// seen, in the very frame of a spend or a purchase, would otherwise take the new start back with the older ones.
+void SaveTimedStart(const char* key, const std::string& time) {
+    if (!time.empty()) PlayerDataManager::WatchClock(false);
+    UPlayerUtils::Save(key, time);
 }
 
 int ToSeconds(int64_t seconds) {
@@ -382,8 +391,20 @@ int PlayerDataManager::GetGamePower() {
 }
 
 void PlayerDataManager::SetGamePower(int powerNum) {
-    if (powerNum > maxPower) SetUsePowerTime("");
-    DataManager::setCount(CurrentType::Power, std::min(powerNum, maxPower));
+    const int power = std::min(powerNum, maxPower);
+    // The period is noted before the points change, so that no end of the run between the two writes leaves stamina
+    // taken with no period, or one from before it was last full, to pay it back from.
+    if (powerNum > maxPower) {
+        SetUsePowerTime("");
+    } else if (BeginsRefillPeriod(DataManager::getCount(CurrentType::Power), power)) {
+        SetUsePowerTime(NowText());
+    }
+    DataManager::setCount(CurrentType::Power, power);
+}
+
+bool PlayerDataManager::BeginsRefillPeriod(int before, int after) {
+    if (after >= before || after >= maxPower) return false;
+    return before >= maxPower || !engine::DateTime::ReadStored(GetUsePowerTime());
 }
 
 void PlayerDataManager::AddGamePower(int addNum) {
@@ -395,7 +416,7 @@ std::string PlayerDataManager::GetUsePowerTime() {
 }
 
 void PlayerDataManager::SetUsePowerTime(const std::string& time) {
-    UPlayerUtils::Save(key::UsePowerTime, time);
+    SaveTimedStart(key::UsePowerTime, time);
 }
 
 std::string PlayerDataManager::GetGameLastLoginTime() {
@@ -437,9 +458,12 @@ void PlayerDataManager::WatchClock(bool save) {
     ClockLook& look = engine::Slot<ClockLook>();
     const float real = engine::Time::Real();
     if (!look.loaded) {
-        // The last reading of the run before, as this run began: the frame clock counts from that start.
-        const std::optional<engine::DateTime> seen =
+        // The last reading of the run before, as this run began: the frame clock counts from that start. A save of
+        // the version before noted it only while unlimited stamina ran, under a key of its own.
+        std::optional<engine::DateTime> seen =
             engine::DateTime::ReadStored(UPlayerUtils::GetString(key::ClockSeenTime));
+        if (!UPlayerUtils::HasKey(key::ClockSeenTime))
+            seen = engine::DateTime::ReadStored(UPlayerUtils::GetString(key::InfinitePowerSeenTime));
         look = {true, seen ? std::optional(seen->ticks) : std::nullopt, 0.0f};
     }
 
@@ -454,6 +478,9 @@ void PlayerDataManager::WatchClock(bool save) {
         setBack =
             setBack < engine::DateTime::kTicksPerSecond ? 0 : (setBack + Millisecond / 2) / Millisecond * Millisecond;
     }
+    // The starts that a set back moves and the reading that they agree with are saved as one, so that a run ended at
+    // any moment, by a crash too, leaves the next run no set back to find that this one has already taken.
+    const engine::Store::Batch together;
     for (const char* key : {PlayerPrefKey::InfinitePowerStarTime, key::UsePowerTime}) {
         const std::optional<engine::DateTime> start = engine::DateTime::ReadStored(UPlayerUtils::GetString(key));
         if (!start) continue;
@@ -463,10 +490,19 @@ void PlayerDataManager::WatchClock(bool save) {
 
     look.ticks = now;
     look.real = real;
-    if (save) UPlayerUtils::Save(key::ClockSeenTime, std::to_string(now));
+    if (!save && setBack == 0) return;
+    UPlayerUtils::DeleteKey(key::InfinitePowerSeenTime);
+    UPlayerUtils::Save(key::ClockSeenTime, std::to_string(now));
+}
+
+void PlayerDataManager::StartInfinitePower() {
+    if (UPlayerUtils::GetString(PlayerPrefKey::InfinitePowerStarTime).empty())
+        SaveTimedStart(PlayerPrefKey::InfinitePowerStarTime, NowText());
 }
 
 void PlayerDataManager::ClearInfinitePower() {
+    // Minutes left over without a start would join the next span bought.
+    const engine::Store::Batch together;
     UPlayerUtils::Save(PlayerPrefKey::InfinitePowerStarTime, "");
     DataManager::setCount(CurrentType::PowerTime, 0);
 }

@@ -128,6 +128,9 @@ public:
     static int GetGamePower();
     static void SetGamePower(int powerNum);
     static void AddGamePower(int addNum);
+    /// Whether stamina that goes from `before` to `after` points begins a refill period: points taken from full, or
+    /// while no period is noted. Points taken below full leave the running period as it is.
+    static bool BeginsRefillPeriod(int before, int after);
     /// When the running refill period began; empty for none.
     static std::string GetUsePowerTime();
     static void SetUsePowerTime(const std::string& time);
@@ -150,6 +153,8 @@ public:
     /// next run as well, whose first reading finds the clock set back when it shows less than this one plus the time
     /// that run has lasted.
     static void WatchClock(bool save);
+    /// Notes that a span of unlimited stamina begins now, unless one runs: the purchase has already added its minutes.
+    static void StartInfinitePower();
     /// Forgets the span of unlimited stamina.
     static void ClearInfinitePower();
 

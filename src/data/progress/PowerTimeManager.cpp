@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 
@@ -51,6 +52,8 @@ void PowerTimeManager::SettleRefill() {
     const int64_t begun = noted ? std::min(noted->ticks, now) : now;
     const int paid = static_cast<int>(std::min<int64_t>((now - begun) / kPeriod, PlayerDataManager::maxPower - power));
     const int64_t start = begun + paid * kPeriod;
+    // The points and the period that they move on are saved as one.
+    const engine::Store::Batch together;
     if (!noted || noted->ticks != start) PlayerDataManager::SetUsePowerTime(std::to_string(start));
     refillEnd = power + paid < PlayerDataManager::maxPower ? std::optional(start + kPeriod) : std::nullopt;
     if (paid > 0) {
@@ -103,9 +106,9 @@ void PowerTimeManager::OnPowerWritten() {
     const int before = std::exchange(seenPower, DataManager::getCount(CurrentType::Power));
     if (seenPower == before) return;
     if (seenPower < before && seenPower < PlayerDataManager::maxPower) {
-        // A period noted from before stamina was last full is over.
-        const bool noted = engine::DateTime::ReadStored(PlayerDataManager::GetUsePowerTime()).has_value();
-        if (before >= PlayerDataManager::maxPower || !noted)
+        // A period noted from before stamina was last full is over. A spend has noted its period already, which this
+        // notes again a moment later; anything else that takes points has its period noted here.
+        if (PlayerDataManager::BeginsRefillPeriod(before, seenPower))
             PlayerDataManager::SetUsePowerTime(PlayerDataManager::NowText());
         isOpenDownTime = true;
     }
@@ -133,7 +136,12 @@ void PowerTimeManager::OnFrame() {
     const int64_t now = engine::Clock::Ticks();
     const bool setBack = now < std::exchange(lastClock, now);
     if (second || setBack || (refillEnd && now >= *refillEnd)) {
-        PlayerDataManager::WatchClock(false);
+        // While a span of unlimited stamina runs, the reading is kept every second: a run that ends without a quit
+        // leaves the next no more of the span than a quit would, less than a second aside, whatever the clock does
+        // before that run starts.
+        const bool span =
+            !PlayerPrefManager::Instance().GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty();
+        PlayerDataManager::WatchClock(second && span);
         SettleRefill();
     }
     if (second) CountRefillSecond();

@@ -32,10 +32,15 @@ Application::Application(Host& host, const Settings& settings) : host(host) {
 }
 
 Application::~Application() {
-    Log::Guard(World::Shutdown);
+    Log::Guard([this] { World::Shutdown(!abandoned); });
     Timers::StopAll();
     Store::Flush();
     host.Disconnect();
+}
+
+void Application::Abandon() {
+    abandoned = true;
+    Store::Abandon();
 }
 
 void Application::Run() {

@@ -26,6 +26,9 @@ public:
     Application(Host& host, const Settings& settings);
     /// Destroys the scene and flushes the store.
     ~Application();
+    /// Ends the run as a crash would: the save keeps what has been flushed until now and nothing more, and no
+    /// component hears that the application quits. Only the destructor may follow.
+    void Abandon();
 
     /// Runs frames until the game or the host quits.
     void Run();
@@ -35,6 +38,7 @@ private:
     Slots slots;
     Host& host;
     bool focused = true;
+    bool abandoned = false;
 };
 
 }  // namespace engine

@@ -279,6 +279,10 @@ const std::string& Store::DamagedSavePath() {
     return State().damagedSavePath;
 }
 
+void Store::Abandon() {
+    State() = {};
+}
+
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
     const auto& entries = State().entries;
     const auto found = entries.find(key);

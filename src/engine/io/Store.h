@@ -18,6 +18,9 @@ public:
     static const std::string& Folder();
     /// Where `Open` moved a damaged save, else empty.
     static const std::string& DamagedSavePath();
+    /// Lets go of the save folder as a killed program would: what no flush has committed is lost, and from now on the
+    /// store lives in memory only, empty.
+    static void Abandon();
 
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     /// Answers the fall-back also for a text that is not a whole number.

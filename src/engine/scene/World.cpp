@@ -37,9 +37,9 @@ bool World::HasFocus() {
     return SceneGraph::Get().focused;
 }
 
-void World::Shutdown() {
+void World::Shutdown(bool quitting) {
     SceneGraph& graph = SceneGraph::Get();
-    graph.Broadcast("OnQuit", [](Component& component) { component.OnQuit(); });
+    if (quitting) graph.Broadcast("OnQuit", [](Component& component) { component.OnQuit(); });
     // A last step may ask for a singleton, and so make a new root. Whatever is left after that goes without steps.
     graph.DestroyRoots(true);
     graph.DestroyRoots(true);

@@ -16,8 +16,9 @@ public:
     static void NotifyFocus(bool focused);
     /// As last told.
     static bool HasFocus();
-    /// Tells the components that the application quits, then destroys everything.
-    static void Shutdown();
+    /// Tells the components that the application quits, then destroys everything. Without `quitting` nothing is told,
+    /// as when the program is killed.
+    static void Shutdown(bool quitting = true);
 
     static const std::vector<std::unique_ptr<Node>>& Roots();
 

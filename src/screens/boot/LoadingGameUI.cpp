@@ -11,6 +11,7 @@
 #include "data/queries/DataManagerLevel.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Slider.h"
@@ -139,9 +140,13 @@ void LoadingGameUI::InitGameSetData() {
 }
 
 void LoadingGameUI::CalculatePlayerPower() {
+    // What the time away pays and the moments that it is counted from are saved as one: a start cut short in the
+    // middle would otherwise pay the same time away again.
+    const engine::Store::Batch together;
     const std::string saved = PlayerDataManager::GetGameLastLoginTime();
     if (saved.empty()) {
         StartFirstRun();
+        PlayerDataManager::WatchClock(true);
         return;
     }
     const engine::DateTime now = engine::Clock::Now();

@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/progress/PlayerDataManager.h"
-#include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerShop.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Type.h"
@@ -14,17 +13,6 @@
 #include "uikit/LoadSpriteManager.h"
 #include "uikit/LocalizationManager.h"
 #include "uikit/TipsUIManager.h"
-
-namespace {
-
-/// A running clock is left alone: the purchase has already added its minutes.
-void StartUnlimitedStamina() {
-    PlayerPrefManager& prefs = PlayerPrefManager::Instance();
-    if (!prefs.GetPlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime).empty()) return;
-    prefs.SavePlayerprefStringVal(PlayerPrefKey::InfinitePowerStarTime, PlayerDataManager::NowText());
-}
-
-}  // namespace
 
 void ShopIcon::Describe(engine::Type<ShopIcon>& type) {
     type.Field("iconNameTxt", &ShopIcon::iconNameTxt)
@@ -75,7 +63,7 @@ void ShopIcon::OnBuyGoldClick() {
         if (!paid) return;
         KelvoLog::Log("点击计费4_计费成功", shopDt->id);
         TipsUIManager::Instance().ShowTips("BuySuccess");
-        if (unlimited) StartUnlimitedStamina();
+        if (unlimited) PlayerDataManager::StartInfinitePower();
     };
     DataManager::dealPay(*shopDt, UDealPayReason::购买, onAnswer, BuyPageId::shopUI);
 }

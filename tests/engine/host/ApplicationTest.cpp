@@ -1,4 +1,5 @@
 #include "engine/host/Java.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Input.h"
 #include "support/EngineTest.h"
@@ -26,6 +27,18 @@ public:
 };
 
 ENGINE_REGISTER(LoopProbe);
+
+/// Saves on the way out, as the game does at quit and when its screens close.
+class LastWords : public Component {
+public:
+    void OnQuit() override { Store::SetString("quit", "told"); }
+    void OnDestroy() override {
+        Store::SetString("destroyed", "told");
+        Store::Flush();
+    }
+};
+
+ENGINE_REGISTER(LastWords);
 
 class ApplicationTest : public EngineTest {
 protected:
@@ -93,6 +106,20 @@ TEST_F(ApplicationTest, ARestartForgetsAllStateButTheWallClock) {
     EXPECT_EQ(Time::Real(), 0);
     Step();
     EXPECT_EQ(CountLogged("Java message"), 0);
+}
+
+TEST_F(ApplicationTest, ACrashLeavesTheSaveAsTheLastFlushLeftIt) {
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "crash" : "restart");
+        Store::DeleteAll();
+        Node::Create("Saver")->Add<LastWords>();
+        Store::SetString("flushed", "yes");
+        Store::Flush();
+        Store::SetString("pending", "yes");
+        crash ? Crash(5) : Restart(5);
+        EXPECT_EQ(Store::GetString("flushed"), "yes");
+        for (const char* key : {"pending", "quit", "destroyed"}) EXPECT_EQ(Store::HasKey(key), !crash) << key;
+    }
 }
 
 }  // namespace
