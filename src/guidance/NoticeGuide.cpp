@@ -214,8 +214,8 @@ void NoticeGuide::DisplayStep() {
 }
 
 // The guide, its bubble and its picture move as one, as little as they must, so that all of them stand whole on the
-// screen and none covers a word, a number, a button, a picture kept in sight or a cook's face of the screen that the
-// step explains, or of what lies over it, nor what the step lifts.
+// screen and none covers a word, a number, a button, a picture kept in sight or a cook's or guest's face of the screen
+// that the step explains, or of what lies over it, nor what the step lifts; in a level, nor a guest's face at any seat.
 void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     std::vector<Ref<Node>> explained;
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {

@@ -136,7 +136,7 @@ std::vector<engine::Rect> LevelNPCMgr::SeatedFaces() {
     }
     std::vector<engine::Rect> faces;
     for (const auto& seat : npcVOData) {
-        // A customer's model sits on the seat's node as it is.
+        // A customer's model sits on the seat's node with no placement of its own.
         const engine::Affine seated = seat->SeatedToCanvas();
         for (const auto& [toSeat, rect] : *restFaces) faces.push_back((seated * toSeat).Bounds(rect));
     }
