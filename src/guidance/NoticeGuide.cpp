@@ -11,6 +11,8 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Widgets.h"
 #include "guidance/OptionalGuideUI.h"
+#include "level/GameUI.h"
+#include "level/customers/LevelNPCMgr.h"
 #include "platform/USDKUtils.h"
 #include "toolkit/KelvoLog.h"
 #include "toolkit/KelvoMonoUtil.h"
@@ -28,9 +30,8 @@ namespace {
 constexpr float kCoveringDepth = -1200.0f;
 // The room kept between the guide and what it must not cover.
 constexpr float kClearance = 2.0f;
-// The cooks' puppets name the picture of their face so.
-constexpr const char* kFace = "Face";
-// How far below its place a cook's face may come: the cooks cheer as their screen opens, and land afterwards.
+// How far below its place a face may come: the cooks cheer as their screen opens and land afterwards, and the
+// customers bob, duck and tilt their heads as they wait.
 constexpr float kFaceDrop = 48.0f;
 // How far the guide's paws and spoon reach beyond where they are at a moment, as it talks.
 constexpr float kGuideSway = 12.0f;
@@ -213,12 +214,13 @@ void NoticeGuide::DisplayStep() {
 }
 
 // The guide, its bubble and its picture move as one, as little as they must, so that all of them stand whole on the
-// screen and none covers a word, a number, a button, a picture kept in sight or a cook's face of the screen that the
-// step explains, or of what lies over it, nor what the step lifts.
+// screen and none covers a word, a number, a button, a picture kept in sight or a cook's or guest's face of the screen
+// that the step explains, or of what lies over it, nor what the step lifts; in a level, nor a guest's face at any seat.
 void NoticeGuide::KeepWordsClear(const UDataGuide& row) {
     std::vector<Ref<Node>> explained;
     for (const std::string* path : {&row.selectTran, &row.targetPath}) {
-        if (const Ref<Node> screen = ScreenOf(*path)) explained.push_back(screen);
+        const Ref<Node> screen = ScreenOf(*path);
+        if (screen && std::ranges::find(explained, screen) == explained.end()) explained.push_back(screen);
     }
     // A text step's tips count down first and then say how to go on: they keep clear at the wider of the two.
     std::vector<std::pair<Ref<engine::Text>, std::string>> counting;
@@ -269,9 +271,19 @@ NoticeGuide::Keeping NoticeGuide::Rules(const std::vector<Ref<Node>>& explained)
                              });
             if (!aboveExplained) continue;
             if (MustStayInSight(part)) seen.push_back(rect);
-            if (part.node->Name() == kFace)
-                faces.push_back({rect.x, rect.y - kFaceDrop, rect.width, rect.height + kFaceDrop});
+            if (part.node->Name() == kFacePicture) faces.push_back(rect);
         }
+    }
+    // Customers come and go while a step waits, so a level keeps its seats' faces clear whether anyone sits there.
+    for (const Ref<Node>& screen : explained) {
+        const Ref<GameUI> level = screen->Get<GameUI>();
+        if (!level || !level->npcMgr) continue;
+        const std::vector<engine::Rect> seated = level->npcMgr->SeatedFaces();
+        faces.insert(faces.end(), seated.begin(), seated.end());
+    }
+    for (engine::Rect& face : faces) {
+        face.y -= kFaceDrop;
+        face.height += kFaceDrop;
     }
     for (const std::vector<engine::Rect>* kept : {&shown, &seen, &faces})
         speaking.fixed.insert(speaking.fixed.end(), kept->begin(), kept->end());

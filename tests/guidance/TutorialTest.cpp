@@ -4,9 +4,12 @@
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "data/queries/DataManagerNPC.h"
 #include "data/records/UDataGuide.h"
+#include "data/records/UDataNPC.h"
 #include "drive/Guidance.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,10 @@
 #include "guidance/GuideLayout.h"
 #include "guidance/NoticeGuide.h"
 #include "guidance/OptionalGuideUI.h"
+#include "level/GameLevelMgr.h"
+#include "level/GameUI.h"
+#include "level/customers/LevelNPCMgr.h"
+#include "level/customers/NPCVO.h"
 #include "support/GameTest.h"
 #include "uikit/KeepInSight.h"
 
@@ -115,23 +122,70 @@ void CollectDrawn(const engine::Ref<engine::Node>& node, std::vector<Drawn>& dra
     for (const engine::Ref<engine::Node>& child : node->Children()) CollectDrawn(child, drawn);
 }
 
-/// Every order bubble on show, and the same bubble at each of the other seats, since a guest sits where chance puts
-/// it.
-std::vector<Drawn> OrdersAtEverySeat(const drive::Session& game) {
-    engine::Ref<engine::Node> orders = game.Find("GameUI/NPCFoodGroup");
-    if (!orders) orders = game.Find("NoticeGuide/Lifted/NPCFoodGroup");
+/// What a seat shows in the level's `group` (under `path`) as the children named `prefix` and a number, wherever it is
+/// on show, and the same at each of the other seats, since a guest sits where chance puts it: its order and the coins
+/// it leaves.
+std::vector<Drawn> AtEverySeat(const drive::Session& game, const std::string& path, const std::string& prefix) {
+    engine::Ref<engine::Node> group = game.Find("GameUI/NPCFoodGroup" + path);
+    if (!group) group = game.Find("NoticeGuide/Lifted/NPCFoodGroup" + path);
     std::vector<Drawn> drawn;
-    if (!orders || !orders->ActiveInHierarchy()) return drawn;
+    if (!group || !group->ActiveInHierarchy()) return drawn;
     std::vector<engine::Ref<engine::Node>> seats;
-    for (const engine::Ref<engine::Node>& child : orders->Children()) {
-        if (child->Name().starts_with("FoodGroup")) seats.push_back(child);
+    for (const engine::Ref<engine::Node>& child : group->Children()) {
+        if (child->Name().starts_with(prefix)) seats.push_back(child);
     }
     for (const engine::Ref<engine::Node>& shown : seats) {
-        if (!shown->ActiveInHierarchy()) continue;
+        std::vector<Drawn> parts;
+        CollectDrawn(shown, parts);
+        if (parts.empty()) continue;
+        std::vector<engine::Rect> rects;
+        for (const Drawn& part : parts) rects.push_back(part.rect);
         for (const engine::Ref<engine::Node>& seat : seats) {
-            engine::Rect rect = CanvasRect(*shown);
+            engine::Rect rect = GuideLayout::Around(rects);
             rect.x += seat->LocalToCanvas().origin.x - shown->LocalToCanvas().origin.x;
-            drawn.push_back({"the order at " + seat->Name(), rect});
+            drawn.push_back({"what " + shown->Name() + " shows, at " + seat->Name(), rect});
+        }
+    }
+    return drawn;
+}
+
+/// The faces of guests at every seat, since a guest sits where chance puts it, and guests come and go while a step
+/// waits: of every guest on show, as it is drawn now, moved to each seat, and of a guest of each kind that the level
+/// seats, standing at each seat.
+std::vector<Drawn> FacesAtEverySeat(const drive::Session& game) {
+    const engine::Ref<engine::Node> guests = game.Find("GameUI/3D/NPCGroup");
+    std::vector<Drawn> drawn;
+    if (!guests) return drawn;
+    const auto faces = [&](const engine::Node& under) {
+        std::vector<engine::DrawList::Shown> found;
+        for (const engine::DrawList::Shown& shown : engine::DrawList::Collect().Showing()) {
+            if (shown.node->Name() == "Face" && shown.node->IsUnder(under)) found.push_back(shown);
+        }
+        return found;
+    };
+    const auto moved = [](const engine::DrawList::Shown& face, engine::Vec2 by, int seat) {
+        const engine::Rect rect{face.rect.x + by.x, face.rect.y + by.y, face.rect.width, face.rect.height};
+        return Drawn{Format("the face of {0} at seat {1}", drive::Session::PathOf(*face.node), seat + 1), rect};
+    };
+    const GameUI& level = *GameUI::Instance();
+    const auto& seats = level.npcMgr->GetAllNpcVO();
+    for (const engine::DrawList::Shown& face : faces(*guests)) {
+        const engine::Node* seat = face.node;
+        while (seat->Parent().Get() != guests.Get()) seat = seat->Parent().Get();
+        for (const auto& other : seats) {
+            drawn.push_back(moved(face, other->SeatedToCanvas().origin - seat->LocalToCanvas().origin, other->ind));
+        }
+    }
+    const std::optional<engine::Affine> toGuests = guests->LocalToCanvas().Inverse();
+    for (const int kind : level.levelMgr->GetNpcLib()) {
+        for (const auto& seat : seats) {
+            const engine::Ref<engine::Node> guest =
+                engine::Instantiate("NPC/" + DataManagerNPC::GetNPC(kind)->prefab, guests);
+            const engine::Vec2 away = seat->SeatedToCanvas().origin - guest->LocalToCanvas().origin;
+            const engine::Vec2 by = toGuests->ApplyToVector(away);
+            guest->SetLocalPosition(guest->LocalPosition() + engine::Vec3(by.x, by.y, 0.0f));
+            for (const engine::DrawList::Shown& face : faces(*guest)) drawn.push_back(moved(face, {}, seat->ind));
+            guest->DestroyNow();
         }
     }
     return drawn;
@@ -159,21 +213,39 @@ INSTANTIATE_TEST_SUITE_P(Bundled, TutorialStepTest, testing::ValuesIn(EveryStep(
 
 class TutorialLookTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Moment, std::string>> {};
 
-// The guide and its bubble stay clear of what the step lifts and of the guests' orders.
-TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAnOrder) {
-    const auto& [moment, language] = GetParam();
-    options.game.language = language;
-    Reach(moment.lesson, moment.step);
-    std::vector<Drawn> guide, subjects = OrdersAtEverySeat(*this);
+/// What the guide, her bubble and her picture draw.
+std::vector<Drawn> Guide(const drive::Session& game) {
+    std::vector<Drawn> guide;
     for (const char* part : {"NoticeGuide/Guide", "NoticeGuide/Bubble", "NoticeGuide/Picture"})
-        CollectDrawn(At(part), guide);
-    CollectDrawn(At("NoticeGuide/Lifted"), subjects);
+        CollectDrawn(game.At(part), guide);
+    return guide;
+}
+
+void ExpectNoneCovers(const std::vector<Drawn>& guide, const std::vector<Drawn>& subjects) {
     ASSERT_FALSE(guide.empty());
     for (const Drawn& part : guide) {
         for (const Drawn& subject : subjects) {
-            EXPECT_FALSE(Covers(part.rect, subject.rect)) << part.name << " covers " << subject.name;
+            EXPECT_FALSE(Covers(part.rect, subject.rect))
+                << part.name << " at " << part.rect.x << ", " << part.rect.y << " covers " << subject.name << " at "
+                << subject.rect.x << ", " << subject.rect.y << ", " << subject.rect.width << " x "
+                << subject.rect.height;
         }
     }
+}
+
+// The guide and its bubble stay clear of what the step lifts, and of the guests' orders, faces and coins at every seat.
+TEST_P(TutorialLookTest, TheGuideCoversNeitherTheLiftedElementsNorAGuestAtAnySeat) {
+    const auto& [moment, language] = GetParam();
+    options.game.language = language;
+    Reach(moment.lesson, moment.step);
+    std::vector<Drawn> subjects = AtEverySeat(*this, "", "FoodGroup"), faces = FacesAtEverySeat(*this),
+                       coins = AtEverySeat(*this, "/NpcGoldParent", "Gold");
+    if (Find("GameUI")) {
+        ASSERT_FALSE(faces.empty());
+    }
+    for (const std::vector<Drawn>* more : {&faces, &coins}) subjects.insert(subjects.end(), more->begin(), more->end());
+    CollectDrawn(At("NoticeGuide/Lifted"), subjects);
+    ExpectNoneCovers(Guide(*this), subjects);
 }
 
 // What is drawn at or below a control is a button that a player sees, unless that control takes taps across the
@@ -197,9 +269,7 @@ TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFace
     const UDataGuide& row = *overlay->DisplayedStep();
     const engine::Ref<engine::Node> screen = Find(row.selectTran.substr(0, row.selectTran.find('/')));
     ASSERT_TRUE(screen);
-    std::vector<Drawn> guide;
-    for (const char* part : {"NoticeGuide/Guide", "NoticeGuide/Bubble", "NoticeGuide/Picture"})
-        CollectDrawn(At(part), guide);
+    const std::vector<Drawn> guide = Guide(*this);
     ASSERT_FALSE(guide.empty());
     const engine::Rect canvas{-engine::CanvasWidth / 2, -engine::CanvasHeight / 2, engine::CanvasWidth,
                               engine::CanvasHeight};
@@ -237,6 +307,17 @@ TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFace
     const engine::Ref<engine::Node> tail = At("NoticeGuide/Bubble/Tail");
     EXPECT_EQ(tail->ActiveInHierarchy(), !her.empty() && At("NoticeGuide/Bubble")->ActiveInHierarchy());
     if (her.empty() || !tail->ActiveInHierarchy()) return;
+    // Nor does her bubble hide her face.
+    std::vector<Drawn> bubble;
+    CollectDrawn(At("NoticeGuide/Bubble"), bubble);
+    for (const Drawn& part : her) {
+        if (!part.name.ends_with("/Face")) continue;
+        // The tail points at her, and its tip may touch her.
+        for (const Drawn& words : bubble) {
+            EXPECT_TRUE(words.name.ends_with("/Tail") || !Covers(words.rect, part.rect))
+                << words.name << " covers her face";
+        }
+    }
     std::vector<engine::Rect> parts;
     for (const Drawn& part : her) parts.push_back(part.rect);
     const engine::Rect whole = GuideLayout::Around(parts);
@@ -260,6 +341,38 @@ TEST_P(TutorialLookTest, TheGuideStandsWholeOnScreenAndCoversNoButtonWordNorFace
 INSTANTIATE_TEST_SUITE_P(Bundled, TutorialLookTest,
                          testing::Combine(testing::ValuesIn(EveryStep()),
                                           testing::Values(std::string("en"), std::string("zh_Hans"))));
+
+/// A step and a place of its bubble and guide, as its row once had them, over the guests in the middle seats.
+struct OverTheGuests {
+    Moment moment;
+    std::string rowNow, rowThen;
+};
+
+void PrintTo(const OverTheGuests& row, std::ostream* out) {
+    *out << "step " << row.moment.step;
+}
+
+class TutorialRowTest : public TutorialTest, public testing::WithParamInterface<OverTheGuests> {};
+
+// Wherever a row puts them, the guide and her bubble keep off the face of a guest at any seat, and not only at the
+// seats taken as the step shows: guests come and go while it waits.
+TEST_P(TutorialRowTest, TheGuideKeepsOffTheGuestsFacesAtEverySeatWhereverTheRowPutsHer) {
+    const OverTheGuests& row = GetParam();
+    WriteContent({"CFG/UDataGuide.json", row.rowNow, row.rowThen});
+    Reach(row.moment.lesson, row.moment.step);
+    const std::vector<Drawn> faces = FacesAtEverySeat(*this);
+    ASSERT_FALSE(faces.empty());
+    ExpectNoneCovers(Guide(*this), faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bundled, TutorialRowTest,
+    testing::Values(OverTheGuests{{kServing, 13},
+                                  R"("describPos": "-254;-130;0", "modelName": "Tansy", "modelPos": "-567;-300;0")",
+                                  R"("describPos": "-85;6;0", "modelName": "Tansy", "modelPos": "-420;-202;0")"},
+                    OverTheGuests{{kCombining, 23},
+                                  R"("describPos": "550;-143;0", "modelName": "Tansy", "modelPos": "210;-265;0")",
+                                  R"("describPos": "110;110;0", "modelName": "Tansy", "modelPos": "-225;-5;0")"}));
 
 // The only time in a lesson when the overlay is down and the whole level takes taps.
 TEST_F(TutorialTest, TheKitchenMayBeUsedOrLeftWhileThePattyCooks) {

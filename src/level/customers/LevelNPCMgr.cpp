@@ -4,8 +4,12 @@
 
 #include "data/progress/PlayerDataManager.h"
 #include "data/queries/DataManagerFood.h"
+#include "data/queries/DataManagerNPC.h"
+#include "data/records/UDataNPC.h"
 #include "engine/base/Random.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "guidance/GuideDataManager.h"
 #include "guidance/OptionalGuideManager.h"
 #include "level/GameConstData.h"
@@ -16,6 +20,7 @@
 #include "level/customers/NPCVO.h"
 #include "level/kitchen/LevelStuffMgr.h"
 #include "toolkit/KelvoLog.h"
+#include "uikit/KeepInSight.h"
 
 using engine::Node;
 using engine::Random;
@@ -105,6 +110,37 @@ void LevelNPCMgr::AddNPC(float dt) {
     const float gap = std::max(0.0f, levelMgr->GetCreateNPCTime());
     const float spread = levelMgr->UData()->interValTime;
     createNPCTime = Random::Range(std::max(0.0f, gap - spread), gap + spread);
+}
+
+std::vector<engine::Rect> LevelNPCMgr::SeatedFaces() {
+    if (!restFaces) {
+        // A model that has never been shown stands in its rest pose, which none of the models in use may be in.
+        restFaces.emplace();
+        std::vector<std::string> prefabs;
+        for (const int id : levelMgr->GetNpcLib()) {
+            const UDataNPC* type = DataManagerNPC::GetNPC(id);
+            if (type && std::ranges::find(prefabs, type->prefab) == prefabs.end()) prefabs.push_back(type->prefab);
+        }
+        for (const std::string& prefab : prefabs) {
+            const Ref<Node> model = engine::Template::Load("NPC/" + prefab).InstantiateInactive(npcGroupTrans);
+            if (!model) continue;
+            const std::optional<engine::Affine> fromModel = model->LocalToCanvas().Inverse();
+            for (const Ref<engine::Image>& picture :
+                 model->GetAllInChildren<engine::Image>(engine::Inactive::Include)) {
+                if (fromModel && picture->node->Name() == kFacePicture) {
+                    restFaces->emplace_back(*fromModel * picture->node->LocalToCanvas(), picture->node->LocalRect());
+                }
+            }
+            model->DestroyNow();
+        }
+    }
+    std::vector<engine::Rect> faces;
+    for (const auto& seat : npcVOData) {
+        // A customer's model sits on the seat's node with no placement of its own.
+        const engine::Affine seated = seat->SeatedToCanvas();
+        for (const auto& [toSeat, rect] : *restFaces) faces.push_back((seated * toSeat).Bounds(rect));
+    }
+    return faces;
 }
 
 bool LevelNPCMgr::CalculateIsCanCreatNpc() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     int TotleNpcNum() const { return curNpcNum; }
     void setNpcCreateNum(int count) { curNpcNum += count; }
     float GetGameRunTime() const { return levelRunTime; }
+    /// Where the face of each of the level's customers is on the canvas at rest, at each seat, whether anyone sits
+    /// there now or not: customers come and go while a lesson waits.
+    std::vector<engine::Rect> SeatedFaces();
 
     /// Sends a dish flying from `trans` to the least patient customer who waits for it; false when nobody does.
     bool CheckFood(int foodId, engine::Ref<engine::Node> trans);
@@ -123,6 +127,9 @@ private:
     GameLevelMgr* levelMgr = nullptr;
     LevelStuffMgr* stuffMgr = nullptr;
     engine::Ref<engine::Node> npcGroupTrans;
+    /// The faces of the level's customers at rest, each as its transform from the seat's node and its own rectangle;
+    /// measured once.
+    std::optional<std::vector<std::pair<engine::Affine, engine::Rect>>> restFaces;
     /// The models that are not at a seat.
     std::vector<std::unique_ptr<NPCModelVO>> npcModelList;
     std::vector<std::unique_ptr<NPCVO>> npcVOData;

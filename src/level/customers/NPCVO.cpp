@@ -70,6 +70,13 @@ int& NPCVO::moveNum() {
     return engine::Slot<TutorialSeating>().moveNum;
 }
 
+engine::Affine NPCVO::SeatedToCanvas() const {
+    engine::Affine seated = modelParentTrans->LocalToCanvas();
+    const Vec2 away = endPos - modelParentTrans->AnchoredPosition();
+    seated.origin += modelParentTrans->Parent()->LocalToCanvas().ApplyToVector(away);
+    return seated;
+}
+
 Vec2 NPCVO::GetPos(const char* name) const {
     const Ref<Node> marker = modelParentTrans->At(name);
     marker->Destroy();

@@ -67,6 +67,9 @@ public:
 
     /// The share of patience left, as the bubble shows it.
     float GetSliderTime() const;
+    /// How the seat's node lies on the canvas while its customer stands at the counter, also while the customer walks
+    /// or the seat is free.
+    engine::Affine SeatedToCanvas() const;
     float CalculateNPCWaitTime() const;
     float CalculateSkillAddWaitTime(float initTime) const;
     int CalculateNpcGetGoldCnt() const;
