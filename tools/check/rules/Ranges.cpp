@@ -1,5 +1,5 @@
-// The plausible range of every number in the price records. Those of the tables are the game's own (`TableRules`),
-// which it will not start without; a rule that relates columns to each other belongs to its own topic.
+// The plausible range of every number in the price records. Those of the tables are the game's own (`TableRules`); a
+// rule that relates columns to each other belongs to its own topic.
 
 #include "check/Rows.h"
 #include "check/Topics.h"
@@ -82,7 +82,6 @@ std::vector<std::string> RangeLines() {
 }
 
 void CheckRanges(Report& report) {
-    for (const std::string& fault : TableRules::LessonRangeFaults()) report.Add(fault);
     for (const Range& range : kPriceRanges) CheckRange(report, range);
 }
 
