@@ -11,6 +11,9 @@
 namespace rules {
 namespace {
 
+/// A chapter's gate that cannot be met leaves the chapter unreached, and one of 0 opens it at once.
+constexpr Effect kGate = CheckAlone("a chapter whose gate cannot be met is only never reached, or opens early");
+
 using Chapter = UDataChapter;
 using Level = UDataLevel;
 using Setting = UDataActivityLevel;
@@ -47,10 +50,9 @@ void CheckChapterRows(Judge& judge) {
                         return c.chapterOpen ||
                                (&c == Rows<Chapter>().back() && RowsWith(&Level::chapter, c.chapter).empty());
                     }},
-                   // More stars than there are, or none, and the chapter never opens, or opens at once.
-                   {BreaksPlay, "starOpen must be 1 to three times the previous chapter's levels",
+                   {kGate, "starOpen must be 1 to three times the previous chapter's levels",
                     [](const Chapter& c) { return c.chapter == 1 || Within(c.starOpen, 1, MostStars(c.chapter - 1)); }},
-                   {BreaksPlay, "levelOpen must be a level of the previous chapter",
+                   {kGate, "levelOpen must be a level of the previous chapter",
                     [](const Chapter& c) {
                         return c.chapter == 1 ||
                                Any(LevelsOf(c.chapter - 1), [&](const Level* l) { return l->level == c.levelOpen; });
@@ -62,9 +64,10 @@ void CheckChapterRows(Judge& judge) {
     CheckRows<Chapter>(
         judge, IsPlayable,
         {
-            {BreaksPlay, "a chapter's level rows end with its one endless level (801 to 900)", EndsWithItsEndlessLevel},
-            // The endless level reads its tuning from it.
-            {BreaksPlay, "a chapter needs a row in UDataEndLessLevel",
+            {CheckAlone("a chapter without its endless level only has no endless stop"),
+             "a chapter's level rows end with its one endless level (801 to 900)", EndsWithItsEndlessLevel},
+            {CheckAlone("the map hides the endless stop of a chapter without its tuning, and logs it"),
+             "a chapter needs a row in UDataEndLessLevel",
              [](const Chapter& c) { return !RowsWith(&UDataEndLessLevel::chapter, c.chapter).empty(); }},
             {CheckAlone("the upgrade screen only shows no station to raise"), "a chapter needs a station of its own",
              [](const Chapter& c) { return !RowsWith(&UDataStuff::chapter, c.chapter).empty(); }},
@@ -85,15 +88,16 @@ void CheckChapterRows(Judge& judge) {
 
 void CheckLevelNumbers(Judge& judge) {
     CheckRows<Level>(judge, {
-                                {BreaksPlay, "chapter must be a chapter row, or 901 for the levels from 901",
+                                {CheckAlone("a level of no chapter is only never reached"),
+                                 "chapter must be a chapter row, or 901 for the levels from 901",
                                  [](const Level& l) {
                                      if (!IsNormal(l) && !IsEndless(l)) return l.chapter == kActivityChapter;
                                      return !RowsWith(&Chapter::chapter, l.chapter).empty();
                                  }},
                             });
-    // The next level is the one of the next number, so a gap ends the game there. Each row is compared with the one
-    // before it, so that a gap makes one line.
-    const bool inTurn = judge.Tries(BreaksPlay, "the level numbers run without a gap");
+    // Each row is compared with the one before it, so that a gap makes one line.
+    const bool inTurn =
+        judge.Tries(CheckAlone("the levels after a gap are only never reached"), "the level numbers run without a gap");
     const bool ascending =
         judge.Tries(CheckAlone("the map places each level by its own chapter"), "the chapters must ascend");
     const auto checkRun = [&](const std::vector<const Level*>& levels, int first) {
@@ -115,8 +119,8 @@ void CheckLevelNumbers(Judge& judge) {
         checkRun(Rows<Level>(IsNormal), 1);
         checkRun(LevelsOf(kActivityChapter), DataManagerLevel::LEVEL_IDS[2]);
     }
-    // Its map has a stop for each of 20 levels.
-    CheckTable<Level>(judge, BreaksPlay, "the activity has 20 levels",
+    CheckTable<Level>(judge, CheckAlone("the activity's map only shows the stops that have a level"),
+                      "the activity has 20 levels",
                       [] { return LevelsOf(kActivityChapter).size() == kActivityLevels; });
 }
 

@@ -36,9 +36,10 @@ bool StationsAreOpen(const Level& level) {
 bool CanDrawEverySize(const Level& level) {
     const Endless& tuning = RowWith(&Endless::chapter, level.chapter);
     const auto counts = Pairs(level.countLib);
-    return counts.at(0).second > 0 && All(Pairs(tuning.startProp + ";" + tuning.finialProp), [&](const auto& chance) {
-               return chance.second == 0 || counts.at(chance.first - 1).second > 0;
-           });
+    const auto reached = [&](const auto& chance) {
+        return chance.second == 0 || counts.at(chance.first - 1).second > 0;
+    };
+    return counts.at(0).second > 0 && All(Pairs(tuning.startProp), reached) && All(Pairs(tuning.finialProp), reached);
 }
 
 void CheckEveryLevel(Judge& judge) {
@@ -90,8 +91,8 @@ void CheckEveryLevel(Judge& judge) {
              [](const Level& l) {
                  return All(StationsOf(l), [&](const UDataStuff* station) { return station->chapter == l.chapter; });
              }},
-            // A station that is not yet open is not built, so its dish is ordered and can never be served.
-            {BreaksPlay, "a dish needs a station whose openLevel is not yet passed", StationsAreOpen},
+            {CheckAlone("the kitchen builds the station all the same, and only its upgrade shows it locked"),
+             "a dish needs a station whose openLevel is not yet passed", StationsAreOpen},
         });
 }
 
@@ -116,8 +117,11 @@ void CheckEndless(Judge& judge) {
              [](const Endless& e) {
                  return Any(LevelsOf(e.chapter), [&](const Level* level) { return level->level == e.openCondition; });
              }},
-            // The chances are read side by side as the level goes on, and one without its partner throws.
-            {BreaksPlay, "startProp and finialProp must list the same sizes, from 1 to at most 3",
+            // The chances are read side by side as the level goes on, and one of startProp without its partner throws.
+            {BreaksPlay, "finialProp needs a chance for each size of startProp",
+             [](const Endless& e) { return Pairs(e.finialProp).size() >= Pairs(e.startProp).size(); }},
+            {CheckAlone("a size without a chance is only never drawn"),
+             "startProp and finialProp must list the same sizes, from 1 to at most 3",
              [](const Endless& e) {
                  return ListsSizesInOrder(e.startProp) && ListsSizesInOrder(e.finialProp) && !e.startProp.empty() &&
                         Pairs(e.startProp).size() == Pairs(e.finialProp).size();

@@ -55,7 +55,9 @@ constexpr ResourceColumns kResourceColumns[] = {
     {"UDataLevel", "levelBg", Required, Kind::Sprite},
     {"UDataLevel", "levelBg", Required, Kind::Material, "LoadMaterial/{0}"},
     {"UDataLevel", "desk", Optional, Kind::Sprite},
-    {"UDataLevel", "levelPrefab Decorate", Required, Kind::Template, "UIPrefabs/GameLevel/{0}"},
+    {"UDataLevel", "levelPrefab", Required, Kind::Template, "UIPrefabs/GameLevel/{0}"},
+    // A level without its decoration plays on without a bin.
+    {"UDataLevel", "Decorate", Optional, Kind::Template, "UIPrefabs/GameLevel/{0}"},
     {"UDataNPC", "prefab", Required, Kind::Template, "NPC/{0}"},
     {"UDataNPC", "waitAudio enterAudio eatAudio", Optional, Kind::Sound},
     {"UDataRole", "icon", Optional, Kind::Sprite},

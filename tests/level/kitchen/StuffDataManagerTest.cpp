@@ -5,6 +5,9 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -13,17 +16,32 @@ class StuffDataManagerTest : public GameTest {
 protected:
     void SetUp() override {
         WriteContent("CFG/UDataStuff.json", R"([{"id": 10000, "StuffType": "0_0"},
-          {"id": 10001, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 5, "lvSprite": "a;b"},
-          {"id": 10002, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
-          {"id": 10003, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 3},
-          {"id": 10004, "chapter": 1, "StuffType": "1_1", "levelMax": 3, "priority": 1, "openLevel": 7}])");
+          {"id": 10001, "chapter": 1, "StuffType": "1_1", "modelType": 2, "levelMax": 3, "priority": 5, "lvSprite": "a;b"},
+          {"id": 10002, "chapter": 1, "StuffType": "1_1", "modelType": 2, "levelMax": 3, "priority": 3},
+          {"id": 10003, "chapter": 1, "StuffType": "1_1", "modelType": 2, "levelMax": 3, "priority": 3},
+          {"id": 10004, "chapter": 1, "StuffType": "1_1", "modelType": 2, "levelMax": 3, "priority": 1, "openLevel": 7}])");
         WriteContent("CFG/UDataFood.json", R"([{"id": 9000, "stuff": "10000"},
           {"id": 9001, "stuff": "10001", "desplay": 1}, {"id": 9002, "stuff": "10002", "desplay": 1},
           {"id": 9003, "stuff": "10003"}, {"id": 9004, "stuff": "10004", "desplay": 1}])");
-        WriteContent("CFG/UDataLevel.json", R"([
-          {"id": 11001, "level": 1, "chapter": 1, "npcLib": "8001", "foodLib": "9001", "powerCost": 2},
-          {"id": 11002, "level": 2, "chapter": 1, "npcLib": "8001", "foodLib": "9002,9003,9001", "powerCost": 2},
-          {"id": 11801, "level": 801, "chapter": 1, "npcLib": "8001", "foodLib": "9004", "powerCost": 2}])");
+        // What a level needs to be played, though these are not.
+        const std::string playable =
+            R"("npcLib": "8001", "powerCost": 2, "levelPrefab": "Level1", "Decorate": "Decorate1",
+          "levelBg": "level_bg_meadow", "levelType": 1, "NPCCount": 5, "winCondition": 1, "levelTarget": "1;2;3",
+          "goldAward": "1;1;1", "countLib": "1_1;2_1;3_1")";
+        WriteContent("CFG/UDataLevel.json", engine::Format(R"([
+          {{"id": 11001, "level": 1, "chapter": 1, "foodLib": "9001", {0}}},
+          {{"id": 11002, "level": 2, "chapter": 1, "foodLib": "9002,9003,9001", {0}}},
+          {{"id": 11801, "level": 801, "chapter": 1, "foodLib": "9004", {0}}}])",
+                                                           playable));
+        // The activity's stations are gone with the bundled ones.
+        engine::Json settings =
+            engine::Json::Parse(
+                engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDataActivityLevel.json").value_or(""))
+                .value_or(engine::Json());
+        for (engine::Json& setting : settings.Items()) {
+            if (setting["activityKey"].AsString().starts_with("LevelStuff_")) setting.Set("activityValue", "");
+        }
+        WriteContent("CFG/UDataActivityLevel.json", settings.Dump());
         WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
         // The bundled lessons order dishes that these tables leave out.
         options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial");
