@@ -91,16 +91,17 @@ void CheckNames(Judge& judge, const ResourceColumns& entry) {
     const bool given =
         entry.presence == Required && judge.Tries(effect, catalogue.noun + std::string(" must be named"));
     if (!names && !given) return;
+    const std::vector<std::string> columns = engine::Split(entry.columns, ' ');
     for (const UDataBase* row : UDataManager::Rows(entry.table)) {
         if (IsPlaceholder(row->id)) continue;
-        for (const std::string& column : engine::Split(entry.columns, ' ')) {
-            const std::string where = row->Place(column);
+        for (const std::string& column : columns) {
             const std::vector<std::string> pieces = Pieces(CellOf(*row, column), ";,");
-            if (given) judge.Expect(!pieces.empty(), where, "must not be empty");
+            if (given && pieces.empty()) judge.Tell(row->Place(column), "must not be empty");
             if (!names) continue;
             for (const std::string& name : pieces) {
-                judge.Expect(catalogue.has(engine::Format(entry.pattern, name)), where,
-                             engine::Format("no {0} \"{1}\"", catalogue.noun, engine::Format(entry.pattern, name)));
+                const std::string path = engine::Format(entry.pattern, name);
+                if (!catalogue.has(path))
+                    judge.Tell(row->Place(column), engine::Format("no {0} \"{1}\"", catalogue.noun, path));
             }
         }
     }

@@ -89,9 +89,11 @@ void CheckRows(Judge& judge, const std::function<bool(const T&)>& keep, std::ini
         if (judge.Tries(rule.effect, rule.words)) tried.push_back(&rule);
     }
     if (tried.empty()) return;
+    // The place is written only for a line, since the rules that break play run at every start.
     for (const T* row : Rows<T>(keep)) {
-        for (const Rule<T>* rule : tried)
-            judge.Expect(Holds([&] { return rule->holds(*row); }), Where(*row), rule->words);
+        for (const Rule<T>* rule : tried) {
+            if (!Holds([&] { return rule->holds(*row); })) judge.Tell(Where(*row), rule->words);
+        }
     }
 }
 

@@ -17,10 +17,9 @@ void CheckTables(Judge& judge) {
     for (const std::string& table : UDataManager::TableNames()) {
         for (const UDataBase* row : UDataManager::Rows(table)) {
             const auto [first, isNew] = tableOfId.emplace(row->id, table);
-            if (positive) judge.Expect(row->id > 0, RowPlace(table, row->id), "needs an id above 0");
-            if (unique)
-                judge.Expect(isNew || first->second == table, RowPlace(table, row->id),
-                             "the id is taken in " + first->second);
+            if (positive && row->id <= 0) judge.Tell(RowPlace(table, row->id), "needs an id above 0");
+            if (unique && !isNew && first->second != table)
+                judge.Tell(RowPlace(table, row->id), "the id is taken in " + first->second);
         }
     }
 }
