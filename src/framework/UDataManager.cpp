@@ -227,6 +227,12 @@ std::vector<const UDataBase*> UDataManager::Rows(std::string_view tableName) {
     return rows;
 }
 
+std::vector<std::string> UDataManager::TableNames() {
+    std::vector<std::string> names;
+    for (const Table& table : Loaded().Datas) names.push_back(table.name);
+    return names;
+}
+
 const UDataBase* UDataManager::FindRow(std::string_view tableName, std::type_index type,
                                        bool (*derives)(const UDataBase&), int id) {
     Tables& tables = Loaded();

@@ -69,6 +69,8 @@ public:
 
     /// The rows of the table of that name, in table order; none for a table that is not loaded.
     static std::vector<const UDataBase*> Rows(std::string_view tableName);
+    /// The names of the tables that are loaded, in load order.
+    static std::vector<std::string> TableNames();
 
 private:
     static const UDataBase* FindRow(std::string_view tableName, std::type_index type, bool (*derives)(const UDataBase&),

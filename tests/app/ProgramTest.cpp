@@ -9,10 +9,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/Game.h"
 #include "check/Check.h"
+#include "data/rules/TableRules.h"
 #include "drive/Script.h"
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Store.h"
 #include "support/GameTest.h"
@@ -194,10 +197,13 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
          "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10099"},
         {edited("CFG/UDataStuff.json", R"({"id": 10003,)", R"({"id": 10099,)"),
          "CFG/UDataFood.json, row 9002, stuff: UDataStuff has no id 10003"},
-        {edited("CFG/UDataActivityLevel.json", R"("activityKey": "itemID")", R"("activityKey": "openLevel")"),
-         R"(CFG/UDataActivityLevel.json, row 19002, activityKey: repeats the key "openLevel")"},
-        {edited("CFG/UDataGameConfig.json", R"("key": "LevelInfoWinSprite_2")", R"("key": "LevelInfoWinSprite_1")"),
-         R"(CFG/UDataGameConfig.json, row 21002, key: repeats the key "LevelInfoWinSprite_1")"},
+        // A key that the activity reads, written twice; none goes missing.
+        {edited("CFG/UDataActivityLevel.json", R"("activityKey": "LevelStuff_4")", R"("activityKey": "levelOpenIcon")"),
+         R"(CFG/UDataActivityLevel.json, row 19011, activityKey: repeats the key "levelOpenIcon")"},
+        {edited("CFG/UDataGameConfig.json", R"({"id": 21005, "key": "NoviceGiftAward", "value": "2_600;1_60"})",
+                R"({"id": 21005, "key": "NoviceGiftAward", "value": "2_600;1_60"},
+                   {"id": 21006, "key": "NoviceGiftAward", "value": "2_600;1_60"})"),
+         R"(CFG/UDataGameConfig.json, row 21006, key: repeats the key "NoviceGiftAward")"},
         // Each table has its own index, so each was let through alone.
         {edited("CFG/UDataLevel.json", R"({"id": 11005,)", R"({"id": 11004,)"),
          "CFG/UDataLevel.json, row 11004, id: occurs twice"},
@@ -240,75 +246,331 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
     }
 }
 
+/// A mistake planted in the bundled tables: the rule of the game's that it breaks, by its topic and words as it is
+/// declared, and the line that tells it. A mistake that no rule tells, such as a table that does not load, has none.
+struct PlantedRow {
+    const char* topic;
+    const char* rule;
+    ContentEdit edit;
+    std::string line;
+};
+
+/// The bundled table with one cell of the row of that id set. The tables write a row a line.
+ContentEdit Cell(const std::string& table, int id, const std::string& column, engine::Json value) {
+    const std::string file = "CFG/" + table + ".json";
+    const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + file).value_or("");
+    const size_t start = bundled.find(engine::Format("{\"id\": {0},", id));
+    const std::string line = bundled.substr(start, bundled.find('\n', start) - start);
+    const bool comma = line.ends_with(',');
+    engine::Json row = engine::Json::Parse(comma ? line.substr(0, line.size() - 1) : line).value_or(engine::Json());
+    row.Set(column, std::move(value));
+    return {file, line, row.Dump() + (comma ? "," : "")};
+}
+
+/// The bundled table without its last row, which is that of the id.
+ContentEdit WithoutLastRow(const std::string& table, int id) {
+    const std::string file = "CFG/" + table + ".json";
+    const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + file).value_or("");
+    const size_t start = bundled.find(engine::Format("{\"id\": {0},", id));
+    return {file, ",\n  " + bundled.substr(start, bundled.find('\n', start) - start), ""};
+}
+
+/// Chapters beyond the tenth, announced, and a first chapter with eleven stages of stars.
+ContentEdit ElevenChapters() {
+    engine::Json rows =
+        engine::Json::Parse(engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDataChapter.json").value_or(""))
+            .value_or(engine::Json());
+    engine::Json announced = rows.Items().back();
+    std::vector<std::string> stages;
+    for (int stage = 1; stage <= 11; ++stage) stages.push_back(engine::Format("{0}_10", stage));
+    rows.Items().front().Set("starAward", engine::Join(stages, ";"));
+    for (int chapter = 4; chapter <= 11; ++chapter) {
+        announced.Set("id", 14000 + chapter).Set("chapter", chapter);
+        rows.Items().push_back(announced);
+    }
+    return {"CFG/UDataChapter.json", "", rows.Dump()};
+}
+
+/// An album of 128 pictures, one more than its save can hold.
+ContentEdit FullAlbum() {
+    std::vector<std::string> pictures;
+    for (int picture = 1; picture <= 128; ++picture) {
+        pictures.push_back(
+            engine::Format(R"({{"id": {0}, "chapter": 1, "group": 1, "imgName": "album_meadow"}})", 20000 + picture));
+    }
+    return {"CFG/UDataCollect.json", "", "[" + engine::Join(pictures, ",") + "]"};
+}
+
 // These loaded and the indexes took them, but they break play: a win that takes 70,000 coins, a level that costs no
-// stamina, a black level, or a level that throws at its start. The check tells each in the game's words.
-TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
-    const std::pair<ContentEdit, std::string> cases[] = {
+// stamina, a black level, a level that never ends or throws at its start. Each rule that breaks play has one here.
+std::vector<PlantedRow> PlantedRows() {
+    return {
         // Read as the game reads it, blanks and all.
-        {{"CFG/UDataLevel.json", R"("goldAward": "75;40;40")", R"("goldAward": " -70000 ;40;40")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataLevel.json", R"("goldAward": "75;40;40")", R"("goldAward": " -70000 ;40;40")"},
          "CFG/UDataLevel.json, row 11004, goldAward: -70000 is not within 0 to 100000"},
-        {{"CFG/UDataLevel.json", R"({"id": 11004, "name": "Level 4", "level": 4)",
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataLevel.json", R"({"id": 11004, "name": "Level 4", "level": 4)",
           R"({"id": 11004, "name": "Level 4", "level": " 1001")"},
          "CFG/UDataLevel.json, row 11004, level: 1001 is not within 1 to 999"},
-        {{"CFG/UDataStuff.json", R"("countMax": 4,)", R"("countMax": 2147483647,)"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataStuff.json", R"("countMax": 4,)", R"("countMax": 2147483647,)"},
          "CFG/UDataStuff.json, row 10003, countMax: 2147483647 is not within 1 to 20"},
         // A 0-or-1 column reads nothing else.
-        {{"CFG/UDataLevel.json", R"("NpcAddSpeed": 0)", R"("NpcAddSpeed": 2)"},
+        {nullptr,
+         nullptr,
+         {"CFG/UDataLevel.json", R"("NpcAddSpeed": 0)", R"("NpcAddSpeed": 2)"},
          R"(CFG/UDataLevel.json: the table does not load: row 1: column "NpcAddSpeed": "2" is neither 0 nor 1)"},
         // An entry of a list that names nothing, or is missing.
-        {{"CFG/UDataLevel.json", R"("foodLib": "9002,9003,9008")", R"("foodLib": "9002,,9008")"},
+        {"ranges",
+         "an entry of a list of ids that is no whole number",
+         {"CFG/UDataLevel.json", R"("foodLib": "9002,9003,9008")", R"("foodLib": "9002,,9008")"},
          R"(CFG/UDataLevel.json, row 11002, foodLib: "9002,,9008" has an entry "" that is no whole number)"},
-        {{"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": ",8001,8002,8003")"},
+        {"ranges",
+         "an entry of a list of ids that is no whole number",
+         {"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": ",8001,8002,8003")"},
          R"(CFG/UDataLevel.json, row 11001, npcLib: ",8001,8002,8003" has an entry "" that is no whole number)"},
-        {{"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")"},
+        {"references",
+         "an id that names no row of the table that the game looks in",
+         {"CFG/UDataLevel.json", R"("npcLib": "8001,8002,8003")", R"("npcLib": "8001,8777,8003")"},
          "CFG/UDataLevel.json, row 11001, npcLib: UDataNPC has no id 8777"},
-        {{"CFG/UDataRole.json", R"("skillBox": 2001)", R"("skillBox": 2999)"},
+        {"references",
+         "an id that names no row of the table that the game looks in",
+         {"CFG/UDataRole.json", R"("skillBox": 2001)", R"("skillBox": 2999)"},
          "CFG/UDataRole.json, row 1001, skillBox: UDataSkill has no id 2999"},
         // A cell of numbers that the game reads only at a level's start or its win, where it then threw.
-        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_x;3_0")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_x;3_0")"},
          R"(CFG/UDataLevel.json, row 11001, countLib: "2_x" is not a pair of numbers such as 1_2)"},
         // Read as the game reads it, a whole number and nothing else.
-        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0.5;3_0")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0.5;3_0")"},
          R"(CFG/UDataLevel.json, row 11001, countLib: "2_0.5" is not a pair of numbers such as 1_2)"},
-        {{"CFG/UDataLevel.json", R"("goldAward": "65;30;30")", R"("goldAward": "65;x;30")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataLevel.json", R"("goldAward": "65;30;30")", R"("goldAward": "65;x;30")"},
          R"(CFG/UDataLevel.json, row 11001, goldAward: "x" is not a valid number)"},
-        {{"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
+        {"ranges",
+         "a fixed order that is not 1 to 3 of the level's dishes",
+         {"CFG/UDataLevel.json", R"("fixFood": "9008;9002;9002")", R"("fixFood": "9008;9099;9002")"},
          R"(CFG/UDataLevel.json, row 11001, fixFood: the order "9099" is not 1 to 3 dishes of foodLib)"},
         // The starter pack's days, read when its buyer comes back for a day's gift.
-        {{"CFG/UDataGameConfig.json", R"("value": "5")", R"("value": "x")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataGameConfig.json", R"("value": "5")", R"("value": "x")"},
          R"(CFG/UDataGameConfig.json, row 21004, NoviceGiftDay: "x" is not a valid number)"},
         // A station's list with a number for each level: the first throws when a dish is served, the second cooks
         // at once at level 2.
-        {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;x;4")"},
          R"(CFG/UDataStuff.json, row 10001, goldNum: "x" is not a valid number)"},
-        {{"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataStuff.json", R"("makeTime": "5;4;3")", R"("makeTime": "5;;3")"},
          R"(CFG/UDataStuff.json, row 10003, makeTime: "5;;3" has an entry "" that is no whole number)"},
         // An empty entry in any cell of numbers or ids: the upgrade screen read it as 0 and the served dish passed
         // it over, and a text list of ids was not read at all.
-        {{"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;;4")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": "2;;4")"},
          R"(CFG/UDataStuff.json, row 10001, goldNum: "2;;4" has an entry "" that is no whole number)"},
-        {{"CFG/UDataFood.json", R"("stuff_gold": "10021,10024")", R"("stuff_gold": "10021,,10024")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataFood.json", R"("stuff_gold": "10021,10024")", R"("stuff_gold": "10021,,10024")"},
          R"(CFG/UDataFood.json, row 9012, stuff_gold: "10021,,10024" has an entry "" that is no whole number)"},
-        {{"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0;3_0;")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2_0;3_0;")"},
          R"(CFG/UDataLevel.json, row 11001, countLib: "1_4;2_0;3_0;" has an entry "" that is no whole number)"},
-        {{"CFG/UDataActivityLevel.json", R"("9_15;2_200")", R"("_9_15;2_200")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataActivityLevel.json", R"("9_15;2_200")", R"("_9_15;2_200")"},
          R"(CFG/UDataActivityLevel.json, row 19006, boxAward_1: "_9_15;2_200" has an entry "" that is no whole number)"},
         // The lessons too, which the start otherwise leaves to the check.
-        {{"CFG/UDataGuide.json", R"("stuffArr": "10008;1;0")", R"("stuffArr": "10008;1;0|")"},
+        {"references",
+         "an empty entry in a cell of numbers or ids",
+         {"CFG/UDataGuide.json", R"("stuffArr": "10008;1;0")", R"("stuffArr": "10008;1;0|")"},
          R"(CFG/UDataGuide.json, row 13010, stuffArr: "10008;1;0|" has an entry "" that is no whole number)"},
-        {{"CFG/UDataGuide.json", R"("foodArr": "9002;9008")", R"("foodArr": " 9002;9099")"},
+        {"references",
+         "an id that names no row of the table that the game looks in",
+         {"CFG/UDataGuide.json", R"("foodArr": "9002;9008")", R"("foodArr": " 9002;9099")"},
          "CFG/UDataGuide.json, row 13040, foodArr: UDataFood has no id 9099"},
         // A lesson that waits for hours before it shows, with the screen held for it.
-        {{"CFG/UDataGuide.json", R"("waitTime": 0.4})", R"("waitTime": 36000})"},
+        {"ranges",
+         "a number outside its range, or a cell of numbers that the game cannot read",
+         {"CFG/UDataGuide.json", R"("waitTime": 0.4})", R"("waitTime": 36000})"},
          "CFG/UDataGuide.json, row 13012, waitTime: 36000 is not within 0 to 10"},
         // A number that is missing reads as 0: a level that costs nothing.
-        {{"CFG/UDataLevel.json", R"("powerCost": 2, )", ""},
+        {"ranges",
+         "a column that the game reads and a row leaves out, without a default",
+         {"CFG/UDataLevel.json", R"("powerCost": 2, )", ""},
          "CFG/UDataLevel.json, row 11001, powerCost: is missing, and the game needs it"},
+        // A shop card cut short shows blank, and a gift code that counts below 1 takes what it says it gives.
+        {"offers",
+         "a price record that the game cannot sell by",
+         {"CFG/UDatapayConfig.json", R"("1_1_0_25___0_0_1$2$500$$")", R"("1_1_0_")"},
+         R"(CFG/UDatapayConfig.json, item 5001: "1_1_0_" is not kind_count_coins_diamonds_materials__0_0_rewards)"},
+        {"offers",
+         "a gift code that cannot give what it says, or a file of codes that does not load",
+         {"Offline/GiftCodes.json", R"("1_2_300")", R"("1_2_-5")"},
+         R"(Offline/GiftCodes.json, code WELCOME: "1_2_-5" counts -5, and a reward counts 1 or more)"},
         // The customers' table with only the row that stands for none.
-        {{"CFG/UDataNPC.json", "", R"([{"id": 8000, "name": "placeholder"}])"},
+        {"ranges",
+         "a table of customers, dishes or stations with only its placeholder row",
+         {"CFG/UDataNPC.json", "", R"([{"id": 8000, "name": "placeholder"}])"},
          "CFG/UDataNPC.json: the table holds only its placeholder row, and the game cannot do without its rows"},
+        // A station's time is read as a whole number, and one that is none threw when it started cooking.
+        {"ranges", "a number outside its range, or a cell of numbers that the game cannot read",
+         Cell("UDataStuff", 10003, "makeTime", "5;2.5;3"),
+         R"(CFG/UDataStuff.json, row 10003, makeTime: "2.5" is not a valid number)"},
+        // The size of an order is 1 to 3: at the largest int, the level's start drew orders of that many dishes.
+        {"ranges", "a number outside its range, or a cell of numbers that the game cannot read",
+         Cell("UDataLevel", 11001, "countLib", "2147483647_4;2_4;3_1"),
+         "CFG/UDataLevel.json, row 11001, countLib: 2147483647 is not within 1 to 3"},
+
+        {"tables", "needs an id above 0", Cell("UDataShop", 5012, "id", -5012),
+         "CFG/UDataShop.json, row -5012: needs an id above 0"},
+        {"tables", "the id is taken in another table", Cell("UDataShop", 5001, "id", 1000),
+         "CFG/UDataShop.json, row 1000: the id is taken in UDataRole"},
+
+        // A customer without its model threw every frame.
+        {"references", "names no template", Cell("UDataNPC", 8002, "prefab", "Wolf"),
+         R"(CFG/UDataNPC.json, row 8002, prefab: no template "NPC/Wolf")"},
+        {"references", "template must be named", Cell("UDataNPC", 8002, "prefab", ""),
+         "CFG/UDataNPC.json, row 8002, prefab: must not be empty"},
+        {"references", "names no material", Cell("UDataLevel", 11004, "levelBg", "level_bg_none"),
+         R"(CFG/UDataLevel.json, row 11004, levelBg: no material "LoadMaterial/level_bg_none")"},
+        {"references", "material must be named", Cell("UDataLevel", 11004, "levelBg", ""),
+         "CFG/UDataLevel.json, row 11004, levelBg: must not be empty"},
+
+        {"levels", "another row has this level number", Cell("UDataLevel", 11005, "level", 4),
+         "CFG/UDataLevel.json, row 11005: another row has this level number"},
+        // The first never ended, the second was lost at once.
+        {"levels", "levelType 1 needs an NPCCount", Cell("UDataLevel", 11001, "NPCCount", 0),
+         "CFG/UDataLevel.json, row 11001: levelType 1 needs an NPCCount"},
+        {"levels", "levelType 2 needs a LevelTime", Cell("UDataLevel", 11801, "LevelTime", 0),
+         "CFG/UDataLevel.json, row 11801: levelType 2 needs a LevelTime"},
+        {"levels", "levelTarget must be three ascending numbers above 0",
+         Cell("UDataLevel", 11004, "levelTarget", "30;20;40"),
+         "CFG/UDataLevel.json, row 11004: levelTarget must be three ascending numbers above 0"},
+        {"levels", "levelTarget asks for more likes or orders than there are customers",
+         Cell("UDataLevel", 11001, "winCondition", 2),
+         "CFG/UDataLevel.json, row 11001: levelTarget asks for more likes or orders than there are customers"},
+        {"levels", "goldAward needs three numbers", Cell("UDataLevel", 11001, "goldAward", "65;30"),
+         "CFG/UDataLevel.json, row 11001: goldAward needs three numbers"},
+        // No customer came, and the stamina was taken; the same without any countLib.
+        {"levels", "countLib needs an order size with a count above 0",
+         Cell("UDataLevel", 11001, "countLib", "1_0;2_0;3_0"),
+         "CFG/UDataLevel.json, row 11001: countLib needs an order size with a count above 0"},
+        {"levels", "countLib needs an order size with a count above 0", Cell("UDataLevel", 11002, "countLib", ""),
+         "CFG/UDataLevel.json, row 11002: countLib needs an order size with a count above 0"},
+        {"levels", "foodLib needs a dish other than 9006 and 9007, which are never drawn in advance",
+         Cell("UDataLevel", 11003, "foodLib", "9006"),
+         "CFG/UDataLevel.json, row 11003: foodLib needs a dish other than 9006 and 9007, which are never drawn in "
+         "advance"},
+        {"levels", "an endless level has winCondition 1", Cell("UDataLevel", 11801, "winCondition", 2),
+         "CFG/UDataLevel.json, row 11801: an endless level has winCondition 1"},
+        {"levels", "countLib needs a count for size 1 and for every size that the endless chances reach",
+         Cell("UDataLevel", 11801, "countLib", "1_5;2_5;3_0"),
+         "CFG/UDataLevel.json, row 11801: countLib needs a count for size 1 and for every size that the endless "
+         "chances "
+         "reach"},
+        {"levels", "finialProp needs a chance for each size of startProp",
+         Cell("UDataEndLessLevel", 15001, "finialProp", "1_20;2_45"),
+         "CFG/UDataEndLessLevel.json, row 15001: finialProp needs a chance for each size of startProp"},
+
+        {"chapters", "the chapters must run 1, 2, ...", Cell("UDataChapter", 14002, "chapter", 4),
+         "CFG/UDataChapter.json, row 14002: the chapters must run 1, 2, ..."},
+        {"chapters", "nextChapterAward must be an award text of item ids",
+         Cell("UDataChapter", 14001, "nextChapterAward", "1_60;99_5"),
+         "CFG/UDataChapter.json, row 14001: nextChapterAward must be an award text of item ids"},
+        {"chapters", "with more than 10 chapters, more than 10 starAward stages share their save keys",
+         ElevenChapters(),
+         "CFG/UDataChapter.json, row 14001: with more than 10 chapters, more than 10 starAward stages share their save "
+         "keys"},
+        {"chapters", "needs each key that the activity reads",
+         Cell("UDataActivityLevel", 19004, "activityKey", "levelGaps"),
+         R"(CFG/UDataActivityLevel.json: needs the key "levelGap")"},
+        {"chapters", "a box holds an award text of item ids",
+         Cell("UDataActivityLevel", 19006, "activityValue", "99_15;2_200"),
+         "CFG/UDataActivityLevel.json, row 19006: a box holds an award text of item ids"},
+        {"chapters", "must give stations of the activity a number from 1 to their levelMax and countMax",
+         Cell("UDataActivityLevel", 19011, "activityValue", "10049_9;10050_2"),
+         "CFG/UDataActivityLevel.json, row 19011: must give stations of the activity a number from 1 to their levelMax "
+         "and countMax"},
+        {"chapters", "\"itemID\" must be an item", Cell("UDataActivityLevel", 19002, "activityValue", "99"),
+         R"(CFG/UDataActivityLevel.json: "itemID" must be an item)"},
+        {"chapters", "\"LevelStuff_0\" must set every dispenser's machine",
+         Cell("UDataActivityLevel", 19010, "activityValue", "10042_2;10043_2;10052_2;10050_1"),
+         R"(CFG/UDataActivityLevel.json: "LevelStuff_0" must set every dispenser's machine)"},
+        {"chapters", "the album holds 1 to 127 pictures", FullAlbum(),
+         "CFG/UDataCollect.json: the album holds 1 to 127 pictures"},
+
+        {"kitchens", "a station's id is 10001 to 10998", Cell("UDataStuff", 10009, "id", 10999),
+         "CFG/UDataStuff.json, row 10999: a station's id is 10001 to 10998"},
+        {"kitchens", "a dish's id is 9001 to 9998", Cell("UDataFood", 9013, "id", 9999),
+         "CFG/UDataFood.json, row 9999: a dish's id is 9001 to 9998"},
+        {"kitchens", "a chain starts with a station of kind 2, 3, 4 or 7",
+         Cell("UDataFood", 9002, "stuff", "10005,10003"),
+         "CFG/UDataFood.json, row 9002: a chain starts with a station of kind 2, 3, 4 or 7"},
+        {"kitchens", "a chain lists no station with a nextStuff", Cell("UDataFood", 9002, "stuff", "10002,10001"),
+         "CFG/UDataFood.json, row 9002: a chain lists no station with a nextStuff"},
+        {"kitchens", "a chain repeats a station", Cell("UDataFood", 9003, "stuff", "10002,10003,10003"),
+         "CFG/UDataFood.json, row 9003: a chain repeats a station"},
+        {"kitchens", "a base's first dish is the base alone, and every other is a dish plus one station",
+         Cell("UDataFood", 9004, "stuff", "10002,10005,10006"),
+         "CFG/UDataFood.json, row 9004: a base's first dish is the base alone, and every other is a dish plus one "
+         "station"},
+        {"kitchens", "kind 3 needs a feeder of kind 6", Cell("UDataStuff", 10007, "modelType", 1),
+         "CFG/UDataStuff.json, row 10008: kind 3 needs a feeder of kind 6"},
+        {"kitchens", "nextStuff leads round in a circle", Cell("UDataStuff", 10002, "nextStuff", 10001),
+         "CFG/UDataStuff.json, row 10001: nextStuff leads round in a circle"},
+
+        {"offers", "the code needs the items that it names", Cell("UDataItem", 112, "id", 113),
+         "CFG/UDataItem.json: the code needs item 112"},
+        {"offers", "item ids form two runs without gaps, from 1 and from above 100", Cell("UDataItem", 9, "id", 10),
+         "CFG/UDataItem.json, row 10: item ids form two runs without gaps, from 1 and from above 100"},
+        {"offers", "minutes of unlimited stamina must be 0 to 1440", Cell("UDataShop", 5002, "goodsNum", 2000),
+         "CFG/UDataShop.json, row 5002: minutes of unlimited stamina must be 0 to 1440"},
+        {"offers", "itemType 1 and 2 need an itemEffect", Cell("UDataStage", 16002, "itemEffect", 0),
+         "CFG/UDataStage.json, row 16002: itemType 1 and 2 need an itemEffect"},
+        {"offers", "itemType 4 gives item 3", Cell("UDataStage", 16004, "itemId", 4),
+         "CFG/UDataStage.json, row 16004: itemType 4 gives item 3"},
+        {"offers", "itemType 5 gives item 4", Cell("UDataStage", 16005, "itemId", 3),
+         "CFG/UDataStage.json, row 16005: itemType 5 gives item 4"},
+        {"offers", "the code needs the cooks 1000 to 1003", WithoutLastRow("UDataRole", 1003),
+         "CFG/UDataRole.json: the code needs the cooks 1000 to 1003"},
+        {"offers", "the cooks' ids must run 1000, 1001, ...", Cell("UDataRole", 1001, "id", 1005),
+         "CFG/UDataRole.json, row 1005: the cooks' ids must run 1000, 1001, ..."},
+        {"offers", "cook 1002 needs a videoTime, and no other may have one", Cell("UDataRole", 1002, "videoTime", 0),
+         "CFG/UDataRole.json, row 1002: cook 1002 needs a videoTime, and no other may have one"},
+        {"offers", "levelExp needs a number above 0 for each level below maxLevel",
+         Cell("UDataSkill", 2000, "levelExp", "100;200"),
+         "CFG/UDataSkill.json, row 2000: levelExp needs a number above 0 for each level below maxLevel"},
+        {"offers", "describe may hold no braces but {0}",
+         Cell("UDataSkill", 2000, "describe", "Everything cooks in {1} seconds."),
+         "CFG/UDataSkill.json, row 2000: describe may hold no braces but {0}"},
+        {"offers", "needs the settings that the code reads", Cell("UDataGameConfig", 21005, "key", "NoviceGiftAwards"),
+         R"(CFG/UDataGameConfig.json: needs the key "NoviceGiftAward")"},
+        {"offers", "the starter pack's screen counts 5 days", Cell("UDataGameConfig", 21004, "value", "7"),
+         "CFG/UDataGameConfig.json, row 21004: the starter pack's screen counts 5 days"},
+        {"offers", "the starter pack's screen announces 600 of one item and 60 of another",
+         Cell("UDataGameConfig", 21005, "value", "2_600;1_50"),
+         "CFG/UDataGameConfig.json, row 21005: the starter pack's screen announces 600 of one item and 60 of another"},
+
+        {"guidance", "the tutorial leads round in a circle", Cell("UDataGuide", 13015, "nextStep", 10),
+         "CFG/UDataLevel.json, row 11001: the tutorial leads round in a circle"},
     };
-    for (const auto& [edit, expected] : cases) {
+}
+
+TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
+    for (const auto& [topic, rule, edit, expected] : PlantedRows()) {
         SCOPED_TRACE(expected);
         const engine::TemporaryFolder folder;
         engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
@@ -323,6 +585,41 @@ TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
 
         EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(expected));
     }
+}
+
+// Read as the loader reads them, these start, and the check, which reads the loaded rows, finds nothing in them.
+TEST(BrokenContentTest, CellsThatTheGameReadsAsLegalStartAndPassTheCheck) {
+    for (const ContentEdit& edit : {Cell("UDataLevel", 11001, "id", 11001.0), Cell("UDataLevel", 11002, "id", " 11002"),
+                                    Cell("UDataGameConfig", 21004, "value", " 5 ")}) {
+        SCOPED_TRACE(edit.to);
+        const engine::TemporaryFolder folder;
+        engine::Files::Write(folder.Path() + "/" + edit.file, EditedBundled(edit));
+
+        drive::Session session;
+        session.options.game.contentFolders = {folder.Path()};
+        session.printer = [](const std::string&) {};
+        drive::Script script(session);
+        EXPECT_TRUE(script.Run("until LoginUI", "script")) << engine::Join(script.Complaints(), "\n");
+        session.Stop();
+
+        EXPECT_THAT(check::Run({folder.Path()}), testing::IsEmpty());
+    }
+}
+
+// A rule that breaks play and has no planted mistake could stop nothing, or stop the bundled content, unseen.
+TEST_F(ProgramTest, EveryRuleThatBreaksPlayHasAPlantedMistake) {
+    std::set<std::pair<std::string, std::string>> declared, planted;
+    for (const rules::Declaration& rule : TableRules::Declarations()) {
+        if (rule.effect.StopsTheStart()) {
+            declared.emplace(rule.topic, rule.words);
+        } else {
+            EXPECT_STRNE(rule.effect.Why(), "") << rule.words;
+        }
+    }
+    for (const PlantedRow& row : PlantedRows()) {
+        if (row.rule) planted.emplace(row.topic, row.rule);
+    }
+    EXPECT_EQ(planted, declared);
 }
 
 // A content folder may keep notes and drafts beside what it changes. A link to nothing among them, a draft template cut

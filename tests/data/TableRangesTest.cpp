@@ -106,7 +106,7 @@ protected:
     /// Every range's fault, the start's and the check's alone.
     static std::vector<std::string> Faults() {
         std::vector<std::string> faults = TableRules::Faults();
-        for (const std::string& fault : TableRules::LessonRangeFaults()) faults.push_back(fault);
+        for (const std::string& fault : TableRules::CheckAloneFaults({"ranges"})) faults.push_back(fault);
         return faults;
     }
 };

@@ -29,7 +29,8 @@ protected:
         row.Set("countLib", "1_4;2_0;3_0").Set("guideStep", 0).Set("storyId", 0);
         const int chapter = level.chapter;
         const int number = level.level;
-        const engine::Json endless = engine::Json(row).Set("id", 11999).Set("level", 900);
+        const engine::Json endless =
+            engine::Json(row).Set("id", 11999).Set("level", 900).Set("countLib", "1_4;2_4;3_4");
         WriteContent("CFG/UDataLevel.json", engine::Json::Array({row, endless}).Dump());
 
         Restart();

@@ -1,4 +1,5 @@
-// A bad cell of a table that loads shows up only in play. Its exception names the table, the row and the column.
+// A bad cell of a table that loads is told at the start or where play reads it, naming its table, row and column.
+// column.
 
 #include "drive/Script.h"
 #include "engine/base/Strings.h"
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCell{"StarTargets",
                             {"CFG/UDataLevel.json", R"("levelTarget": "11;16;20")", R"("levelTarget": 12345)"},
                             "",
-                            R"(CFG/UDataLevel\.json, row 11001, levelTarget: "12345" holds fewer than 3 numbers)"},
+                            R"(CFG/UDataLevel\.json, row 11001: levelTarget must be three ascending numbers above 0)"},
                     BadCell{"OrderSizes",
                             {"CFG/UDataLevel.json", R"("countLib": "1_4;2_0;3_0")", R"("countLib": "1_4;2")"},
                             "",
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCell{"StationPrice",
                             {"CFG/UDataStuff.json", R"("goldNum": "2;3;4")", R"("goldNum": [1,2])"},
                             "play",
-                            R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1,2\]" is not a valid number)"}),
+                            R"(CFG/UDataStuff\.json, row 100[0-9][0-9], goldNum: "\[1" is not a valid number)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
+#include "data/rules/TableRules.h"
 #include "engine/base/Log.h"
 #include "engine/host/TestHost.h"
 #include "framework/UContentFaults.h"
@@ -15,24 +16,21 @@ struct Topic {
     void (*check)(Report&);
 };
 
+// The check's own part of each topic. The game's rules of a topic are reported with it.
 constexpr Topic kTopics[] = {
-    {"tables", CheckTables},       {"references", CheckReferences},
-    {"levels", CheckLevels},       {"chapters", CheckChapters},
-    {"kitchens", CheckKitchens},   {"layouts", CheckLayouts},
-    {"offers", CheckOffers},       {"guidance", CheckGuidance},
-    {"templates", CheckTemplates}, {"screens", CheckScreens},
-    {"maps", CheckMaps},           {"models", CheckModels},
-    {"services", CheckServices},   {"texts", CheckTexts},
-    {"sprites", CheckSprites},     {"sounds", CheckSounds},
+    {"tables", CheckTables},       {"layouts", CheckLayouts}, {"offers", CheckOffers},   {"guidance", CheckGuidance},
+    {"templates", CheckTemplates}, {"screens", CheckScreens}, {"maps", CheckMaps},       {"models", CheckModels},
+    {"services", CheckServices},   {"texts", CheckTexts},     {"sprites", CheckSprites}, {"sounds", CheckSounds},
     {"code", CheckCodeNames},      {"unused", CheckUnused},
-    {"ranges", CheckRanges},
 };
 
 }  // namespace
 
 std::vector<std::string> TopicNames() {
-    std::vector<std::string> names;
-    for (const Topic& topic : kTopics) names.emplace_back(topic.name);
+    std::vector<std::string> names = TableRules::Topics();
+    for (const Topic& topic : kTopics) {
+        if (!Has(names, topic.name)) names.emplace_back(topic.name);
+    }
     return names;
 }
 
@@ -53,8 +51,11 @@ std::vector<std::string> Run(const std::vector<std::string>& folders, const std:
     const bool loaded = LoadTables(report);
     for (const std::string& fault : UContentFaults::Unusable()) report.Add(fault);
     if (loaded) {
-        for (const Topic& topic : kTopics) {
-            if (topics.empty() || Has(topics, topic.name)) topic.check(report);
+        for (const std::string& name : TopicNames()) {
+            if (!topics.empty() && !Has(topics, name)) continue;
+            for (const std::string& fault : TableRules::CheckAloneFaults({name})) report.Add(fault);
+            const auto own = std::ranges::find(kTopics, name, &Topic::name);
+            if (own != std::end(kTopics)) own->check(report);
         }
     }
     engine::Log::RemoveListener(listener);

@@ -1,6 +1,7 @@
 #pragma once
 
-// One function for each file in rules/. Check.cpp lists them.
+// One function for each file in rules/. Check.cpp lists them. The rules about the rows are the game's own
+// (`TableRules`), and each of their topics is a topic of the check too.
 
 #include "check/Report.h"
 
@@ -10,11 +11,6 @@ namespace check {
 bool LoadTables(Report& report);
 
 void CheckTables(Report& report);
-void CheckReferences(Report& report);
-void CheckLevels(Report& report);
-void CheckRanges(Report& report);
-void CheckChapters(Report& report);
-void CheckKitchens(Report& report);
 void CheckLayouts(Report& report);
 void CheckOffers(Report& report);
 void CheckGuidance(Report& report);

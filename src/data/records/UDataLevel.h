@@ -12,6 +12,8 @@ public:
 
     /// The most orders of one size that `countLib` may draw. The game will not start with more.
     static constexpr int MAX_ORDERS = 50;
+    /// The most dishes of one order: the order bubble has three places.
+    static constexpr int MAX_ORDER_SIZE = 3;
 
     UDATA_COLUMN(int, level, 关卡编号);                ///< The level number, unique across the table.
     UDATA_LIST_COLUMN(npcLib, 顾客库);                 ///< Customer types that may come.

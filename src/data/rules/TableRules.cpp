@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,8 +12,7 @@
 #include "data/records/UDataNPC.h"
 #include "data/records/UDataStuff.h"
 #include "data/rules/Columns.h"
-#include "data/rules/GiftCodes.h"
-#include "data/rules/PriceRecords.h"
+#include "data/rules/Topics.h"
 #include "engine/base/Strings.h"
 #include "framework/UDataManager.h"
 #include "framework/sound/UDataSound.h"
@@ -32,6 +32,7 @@ constexpr Range kRanges[] = {
     {"UDataLevel", "chapter", 1, 901},
     {"UDataLevel", "sameFoodNum", 0, 20},
     {"UDataLevel", "foodScreenNum", 1, 20, Part::SecondOfPairs},
+    {"UDataLevel", "countLib", 1, UDataLevel::MAX_ORDER_SIZE, Part::FirstOfPairs},
     {"UDataLevel", "countLib", 0, UDataLevel::MAX_ORDERS, Part::SecondOfPairs},
     {"UDataLevel", "waveTime", 0, 60},
     {"UDataLevel", "interValTime", 0, 60},
@@ -449,30 +450,6 @@ void CheckEmptyEntries(std::vector<std::string>& faults) {
     for (const auto& [table, column] : cells) TellEmptyEntries(table, column, faults);
 }
 
-/// A station's list with a whole number for each of its levels, read as the kitchen and the upgrade screen read it
-/// (`UDataStuff::AtLevel`). A piece that is no number, or an empty one, throws when a dish is served (`goldNum`) or a
-/// station starts cooking (`makeTime`). How many there are is the content check's: a short list repeats its last.
-struct PerLevel {
-    const char* column;
-    std::string UDataStuff::*list;
-};
-
-const PerLevel kPerLevel[] = {
-    {UDataStuff::goldNum_金币数量, &UDataStuff::goldNum},
-    {UDataStuff::makeTime_制作时间, &UDataStuff::makeTime},
-};
-
-void CheckPerLevel(const PerLevel& rule, std::vector<std::string>& faults) {
-    for (const UDataBase* row : UDataManager::Rows(UDataStuff::TableName)) {
-        if (TableRules::IsPlaceholder(row->id)) continue;
-        try {
-            UDataBase::ParseList(static_cast<const UDataStuff&>(*row).*rule.list, ";");
-        } catch (const std::invalid_argument& unread) {
-            faults.push_back(row->Place(rule.column) + ": " + unread.what());
-        }
-    }
-}
-
 /// A level's fixed orders come first, and each must be one that its kitchen can make: a dish of another level waits
 /// for ever, and one that is no dish throws.
 void CheckFixedOrders(std::vector<std::string>& faults) {
@@ -506,21 +483,87 @@ void CheckPlaceholders(std::string_view table, std::vector<std::string>& faults)
                      ": the table holds only its placeholder row, and the game cannot do without its rows");
 }
 
-}  // namespace
-
-std::vector<std::string> TableRules::LessonRangeFaults() {
+/// A rule that is tried by a function of the kind above, which tells its lines into `faults`.
+void Family(rules::Judge& judge, const rules::Effect& effect, std::string_view words,
+            const std::function<void(std::vector<std::string>&)>& find) {
+    if (!judge.Tries(effect, words)) return;
     std::vector<std::string> faults;
-    CheckRanges(false, faults);
-    return faults;
+    find(faults);
+    for (const std::string& fault : faults) judge.Tell(fault);
 }
 
-std::vector<std::string> TableRules::LessonReferenceFaults() {
-    std::vector<std::string> faults;
-    for (const Reference& reference : kReferences) {
-        if (!reference.held) CheckReference(reference, faults);
+using rules::BreaksPlay;
+using rules::CheckAlone;
+
+/// The rules of single cells, which every topic's rules take for granted.
+void CheckCells(rules::Judge& judge) {
+    // Before anything that follows from it, such as a level's customers that name nothing.
+    Family(judge, BreaksPlay, "a table of customers, dishes or stations with only its placeholder row",
+           [](auto& faults) {
+               for (const std::string_view table : {UDataNPC::TableName, UDataFood::TableName, UDataStuff::TableName})
+                   CheckPlaceholders(table, faults);
+           });
+    Family(judge, BreaksPlay, "a column that the game reads and a row leaves out, without a default",
+           [](auto& faults) { CheckMissingColumns(faults); });
+    Family(judge, BreaksPlay, "an entry of a list of ids that is no whole number", [](auto& faults) {
+        for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
+    });
+    Family(judge, BreaksPlay, "a number outside its range, or a cell of numbers that the game cannot read",
+           [](auto& faults) { CheckRanges(true, faults); });
+    Family(judge, CheckAlone("a lesson's or a story's number out of place only shows it amiss"),
+           "a number of a lesson or a story outside its range, or unreadable",
+           [](auto& faults) { CheckRanges(false, faults); });
+    Family(judge, BreaksPlay, "a fixed order that is not 1 to 3 of the level's dishes",
+           [](auto& faults) { CheckFixedOrders(faults); });
+}
+
+void CheckReferences(rules::Judge& judge) {
+    Family(judge, BreaksPlay, "an id that names no row of the table that the game looks in", [](auto& faults) {
+        for (const Reference& reference : kReferences) {
+            if (reference.held) CheckReference(reference, faults);
+        }
+    });
+    Family(judge, CheckAlone("a lesson's step or a story's line that names none is left out"),
+           "a step or a line that names none", [](auto& faults) {
+               for (const Reference& reference : kReferences) {
+                   if (!reference.held) CheckReference(reference, faults);
+               }
+           });
+    Family(judge, BreaksPlay, "an empty entry in a cell of numbers or ids",
+           [](auto& faults) { CheckEmptyEntries(faults); });
+}
+
+struct Topic {
+    const char* name;
+    void (*check)(rules::Judge&);
+};
+
+// In the order in which their lines are told: the cells' own rules first, since the topics' rules take them for
+// granted.
+constexpr Topic kTopics[] = {
+    {"ranges", CheckCells},
+    {"references", CheckReferences},
+    {"references", rules::CheckResources},
+    {"tables", rules::CheckTables},
+    {"levels", rules::CheckLevels},
+    {"chapters", rules::CheckChapters},
+    {"kitchens", rules::CheckKitchens},
+    {"offers", rules::CheckOffers},
+    {"guidance", rules::CheckGuidance},
+    {"sounds", rules::CheckSounds},
+};
+
+rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {
+    rules::Judge judge(scope);
+    for (const Topic& topic : kTopics) {
+        if (!topics.empty() && std::ranges::find(topics, topic.name) == topics.end()) continue;
+        judge.SetTopic(topic.name);
+        topic.check(judge);
     }
-    return faults;
+    return judge;
 }
+
+}  // namespace
 
 std::span<const Range> TableRules::Ranges() {
     return kRanges;
@@ -544,23 +587,25 @@ bool TableRules::IsPlaceholder(int id) {
 }
 
 std::vector<std::string> TableRules::Faults() {
-    std::vector<std::string> faults;
-    // Before anything that follows from it, such as a level's customers that name nothing.
-    for (const std::string_view table : {UDataNPC::TableName, UDataFood::TableName, UDataStuff::TableName})
-        CheckPlaceholders(table, faults);
-    CheckMissingColumns(faults);
-    for (const std::string_view table : UDataBase::NeededTables()) CheckLists(table, faults);
-    CheckRanges(true, faults);
-    for (const PerLevel& rule : kPerLevel) CheckPerLevel(rule, faults);
-    CheckFixedOrders(faults);
-    for (const Reference& reference : kReferences) {
-        if (reference.held) CheckReference(reference, faults);
-    }
-    CheckEmptyEntries(faults);
-    CheckPriceRecords(faults);
-    CheckGiftCodes(faults);
+    std::vector<std::string> faults = Run(rules::Judge::Scope::Start, {}).Lines();
     // A cell that more than one rule reads is told once.
     std::set<std::string> told;
     std::erase_if(faults, [&](const std::string& fault) { return !told.insert(fault).second; });
     return faults;
+}
+
+std::vector<std::string> TableRules::CheckAloneFaults(const std::vector<std::string>& topics) {
+    return Run(rules::Judge::Scope::CheckAlone, topics).Lines();
+}
+
+std::vector<rules::Declaration> TableRules::Declarations() {
+    return Run(rules::Judge::Scope::Declare, {}).Declarations();
+}
+
+std::vector<std::string> TableRules::Topics() {
+    std::vector<std::string> names;
+    for (const Topic& topic : kTopics) {
+        if (std::ranges::find(names, topic.name) == names.end()) names.emplace_back(topic.name);
+    }
+    return names;
 }

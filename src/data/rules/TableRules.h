@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-/// The rules that decide whether the loaded tables can be played. A row that breaks one would show as a level that
-/// costs nothing, a black level, an award that takes coins away or a screen that throws, so the game refuses to start
-/// with any of them, and the content check reports them in the same words: "CFG/UDataLevel.json, row 11003,
-/// powerCost: -1 is not within 0 to 30". Every cell is read as the loader and the game's code read it.
+#include "data/rules/Judge.h"
+
+/// The rules that judge the loaded rows, one file of them for each topic. A row that breaks a rule of the first kind
+/// would show as a level that costs nothing, a black level, an award that takes coins away or a screen that throws, so
+/// the game refuses to start with any of them, and the content check reports them in the same words:
+/// "CFG/UDataLevel.json, row 11003, powerCost: -1 is not within 0 to 30". The others are the check's alone, each with
+/// its reason (`rules::Effect`). Every cell is read as the loader and the game's code read it.
 class TableRules {
 public:
     /// Which numbers of a cell a range holds for. A list reads "a;b;c", a list of pairs "a_b;c_d".
@@ -31,15 +34,14 @@ public:
     /// A range as a row of the table in the content guide: "| UDataLevel | countLib, second of each pair | 0 | 50 |".
     static std::string RangeLine(const Range& range);
 
-    /// Each a line "file, row, column: what is wrong". The tables must be loaded.
+    /// The lines of every rule that breaks play, each "file, row, column: what is wrong". The tables must be loaded.
     static std::vector<std::string> Faults();
-    /// The numbers outside their ranges in the tables that the game can do without: the lessons, the soft guide and
-    /// the stories, other than those `held`. A position out of place only shows a lesson amiss, so these are the
-    /// check's alone.
-    static std::vector<std::string> LessonRangeFaults();
-    /// The lessons' and stories' steps and lines that name none, in the words of `Faults`. Such a step or line is
-    /// left out, so these are the check's alone too.
-    static std::vector<std::string> LessonReferenceFaults();
+    /// The lines of the rules that are the check's alone, in the topics named, or in all without.
+    static std::vector<std::string> CheckAloneFaults(const std::vector<std::string>& topics = {});
+    /// Every rule as it is declared, none tried.
+    static std::vector<rules::Declaration> Declarations();
+    /// The topics of the rules, one for each of their files.
+    static std::vector<std::string> Topics();
 
     /// Whether a row stands for "none": the first row of the customer, dish and station tables.
     static bool IsPlaceholder(int id);

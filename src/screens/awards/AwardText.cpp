@@ -9,6 +9,10 @@
 namespace AwardText {
 
 std::optional<std::vector<Entry>> Parse(std::string_view text) {
+    return Parse(text, [](int id) { return DataManagerShop::GetItemDataById(RecordId(id)); });
+}
+
+std::optional<std::vector<Entry>> Parse(std::string_view text, const UDataItem* (*find)(int id)) {
     std::vector<Entry> entries;
     try {
         // Fields past the count are ignored.
@@ -17,7 +21,7 @@ std::optional<std::vector<Entry>> Parse(std::string_view text) {
             if (parts.size() < 2) return std::nullopt;
             const std::optional<int> id = engine::ParseInt(parts[0]);
             const std::optional<int> count = engine::ParseInt(parts[1]);
-            const UDataItem* item = id ? DataManagerShop::GetItemDataById(*id) : nullptr;
+            const UDataItem* item = id ? find(*id) : nullptr;
             if (!item || !count) return std::nullopt;
             entries.push_back({item, *count});
         }

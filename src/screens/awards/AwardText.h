@@ -18,6 +18,8 @@ struct Entry {
 
 /// The entries in text order. Nothing when any of them is malformed or names no row of the item table.
 std::optional<std::vector<Entry>> Parse(std::string_view text);
+/// The same, with the items found by `find`: the rules of the rows read awards before the item index is built.
+std::optional<std::vector<Entry>> Parse(std::string_view text, const UDataItem* (*find)(int id));
 /// The text of one entry.
 std::string Of(RecordId item, int count);
 

@@ -35,9 +35,10 @@ protected:
                "levelTarget": "1;2;3", "goldAward": "1;1;1", "levelBg": "level_bg_meadow", "desk": "desk_meadow",
                "guideStep": {4})",
             engine::Join(dishes, ","), dishes.front(), layout, decoration, guideStep);
+        // The chapter's endless row is one that no test plays.
         WriteContent("CFG/UDataLevel.json",
-                     engine::Format(R"([{{"id": 11001, "level": {0}, {1}}}, {{"id": 11801, "level": 801, {1}}}])",
-                                    levelNumber, row));
+                     engine::Format(R"([{{"id": 11001, "level": {0}, {1}}}, {{"id": 11801, "level": 801, {2}}}])",
+                                    levelNumber, row, EndlessColumns(row)));
         Boot();
         for (const UDataStuff* station : DataManagerFood::GetUDataStuffList()) Own(*station, 1, 2);
     }

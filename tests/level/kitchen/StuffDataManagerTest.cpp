@@ -5,7 +5,9 @@
 #include "data/progress/PlayerPrefManager.h"
 #include "data/queries/DataManagerFood.h"
 #include "data/queries/DataManagerLevel.h"
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -16,7 +18,7 @@ protected:
         // Every row gives what the game reads; these tests turn on the chapter, the levels and the priorities.
         const std::string station =
             R"("name": "Station", "chapter": 1, "StuffType": "1_1", "levelMax": 3, "countMax": 1,
-          "addNum": 1, "modelType": 1, "goldNum": "1", "makeTime": "0")";
+          "addNum": 1, "modelType": 2, "goldNum": "1", "makeTime": "0")";
         WriteContent("CFG/UDataStuff.json", engine::Format(R"([{{"id": 10000, "StuffType": "0_0"}},
           {{"id": 10001, {0}, "priority": 5, "lvSprite": "a;b"}},
           {{"id": 10002, {0}, "priority": 3, "lvSprite": "a"}},
@@ -31,8 +33,17 @@ protected:
         WriteContent("CFG/UDataLevel.json", engine::Format(R"([
           {{"id": 11001, "level": 1, "chapter": 1, {0}, "foodLib": "9001"}},
           {{"id": 11002, "level": 2, "chapter": 1, {0}, "foodLib": "9002,9003,9001"}},
-          {{"id": 11801, "level": 801, "chapter": 1, {0}, "foodLib": "9004"}}])",
-                                                           kLevelColumns));
+          {{"id": 11801, "level": 801, "chapter": 1, {1}, "foodLib": "9004"}}])",
+                                                           kLevelColumns, EndlessColumns(kLevelColumns)));
+        // The activity's stations are gone with the bundled ones.
+        engine::Json settings =
+            engine::Json::Parse(
+                engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDataActivityLevel.json").value_or(""))
+                .value_or(engine::Json());
+        for (engine::Json& setting : settings.Items()) {
+            if (setting["activityKey"].AsString().starts_with("LevelStuff_")) setting.Set("activityValue", "");
+        }
+        WriteContent("CFG/UDataActivityLevel.json", settings.Dump());
         WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
         // The bundled lessons order dishes that these tables leave out.
         options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial");

@@ -6,6 +6,8 @@
 #include "data/queries/DataManagerLevel.h"
 #include "data/records/UDataChapter.h"
 #include "data/records/UDataEndLessLevel.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "framework/UPlayerUtils.h"
 #include "screens/MapTest.h"
@@ -200,10 +202,14 @@ TEST_F(MenuUITest, MissingContentIsLoggedAndLeavesTheScreenUsable) {
 }
 
 TEST_F(MenuUITest, NodesWithoutALevelRowAreHidden) {
-    WriteContent("CFG/UDataLevel.json",
-                 engine::Format(R"([{{"id": 11001, "level": 1, "chapter": 1, "foodLib": "9002", {0}}},
-        {{"id": 11801, "level": 801, "chapter": 1, "foodLib": "9002", {0}}}])",
-                                kLevelColumns));
+    // Two playable rows, the first level and the chapter's endless one.
+    const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDataLevel.json").value_or("");
+    const auto row = [&](int id) {
+        const size_t start = bundled.find(engine::Format(R"({"id": {0},)", id));
+        const std::string line = bundled.substr(start, bundled.find('\n', start) - start);
+        return line.ends_with(',') ? line.substr(0, line.size() - 1) : line;
+    };
+    WriteContent("CFG/UDataLevel.json", "[" + row(11001) + "," + row(11801) + "]");
     ToMap();
     EXPECT_TRUE(IsShown(Node(1) + "/NextArrow"));
     for (const int k : {2, 3, 20}) EXPECT_FALSE(IsShown(Node(k))) << k;

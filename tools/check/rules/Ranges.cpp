@@ -1,6 +1,5 @@
-// The plausible range of every number in the tables that the game can do without. The game holds those of the tables
-// that it needs (`TableRules`) and of the price records (`PriceRanges`) at its start; a rule that relates columns to
-// each other belongs to its own topic.
+// The plausible range of every number, as the rows of the content guide's table. The ranges are the game's own, of
+// the tables (`TableRules`) and of the price records (`PriceRanges`), which it holds at its start.
 
 #include "check/Rows.h"
 #include "check/Topics.h"
@@ -16,10 +15,6 @@ std::vector<std::string> RangeLines() {
     for (const Range& range : TableRules::Ranges()) lines.push_back(TableRules::RangeLine(range));
     for (const Range& range : PriceRanges()) lines.push_back(TableRules::RangeLine(range));
     return lines;
-}
-
-void CheckRanges(Report& report) {
-    for (const std::string& fault : TableRules::LessonRangeFaults()) report.Add(fault);
 }
 
 }  // namespace check

@@ -1,4 +1,4 @@
-// The sound tables and their clips.
+// The sounds' clips: there, heard, and not much louder than the rest. The rows' rules are the game's.
 
 #include <SDL_audio.h>
 
@@ -14,9 +14,6 @@ namespace {
 
 using Group = UDataSoundGroup;
 using Sound = UDataSoundProp;
-
-constexpr const char* kMusic[] = {"菜单背景音乐", "餐厅背景音乐", "游戏结算"};
-constexpr const char* kStartButtonSound = "点击关卡详情开始游戏按钮的音效";
 
 constexpr float kSilence = 0.01f;
 constexpr float kFullScale = 0.999f;
@@ -80,55 +77,9 @@ void CheckClips(Report& report) {
     }
 }
 
-bool StopsWithTheScene(const Sound& sound) {
-    return sound.group == "UI" || sound.group == "FX";
-}
-
-const Sound& Named(const std::string& name) {
-    return RowWith<Sound, std::string>(&Sound::name, name);
-}
-
-/// A loop is never cut off, so each takes a channel for as long as it plays.
-bool HasAChannelBesideItsLoops(const Group& group) {
-    return All(Rows<UDataLevel>(), [&](const UDataLevel* level) {
-        std::vector<std::string> loops;
-        for (const UDataStuff* station : StationsOf(*level)) {
-            for (const std::string& name : {station->cookAudio, station->countDownAudio}) {
-                if (!name.empty() && Named(name).group == group.name && !Has(loops, name)) loops.push_back(name);
-            }
-        }
-        return group.count > std::ssize(loops);
-    });
-}
-
 }  // namespace
 
 void CheckSounds(Report& report) {
-    CheckRows<Group>(report,
-                     {
-                         {"path must end with \"/\"", [](const Group& g) { return g.path.ends_with('/'); }},
-                         {"count must exceed the loops that one kitchen plays in the group", HasAChannelBesideItsLoops},
-                     });
-    CheckRows<Sound>(report,
-                     {
-                         {"another sound has this name", [](const Sound& s) { return &Named(s.name) == &s; }},
-                         {"scene must be \"Menu\", \"Game\" or empty",
-                          [](const Sound& s) { return s.scene.empty() || s.scene == "Menu" || s.scene == "Game"; }},
-                         {"music loops", [](const Sound& s) { return !Has(kMusic, s.name) || s.loop; }},
-                         {"the groups UI and FX stop at a scene switch, which this sound must outlast",
-                          [](const Sound& s) {
-                              return !StopsWithTheScene(s) || !(Has(kMusic, s.name) || s.name == kStartButtonSound);
-                          }},
-                     });
-    CheckRows<UDataStuff>(report, {
-                                      {"a station's sounds belong in the group FX or UI, or they outlast the level",
-                                       [](const UDataStuff& s) {
-                                           return All(std::array{s.cookAudio, s.countDownAudio},
-                                                      [](const std::string& name) {
-                                                          return name.empty() || StopsWithTheScene(Named(name));
-                                                      });
-                                       }},
-                                  });
     CheckClips(report);
 }
 

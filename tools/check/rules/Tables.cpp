@@ -1,7 +1,5 @@
 // The form of the design tables: what the loader would drop or pass over.
 
-#include <map>
-
 #include "app/Game.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
@@ -16,8 +14,8 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-void CheckCells(Report& report, const std::string& table, int id, const Json& row) {
-    const std::string where = RowPlace(table, id);
+/// The columns of a row as it is written, which the loader passes over when it does not know them.
+void CheckCells(Report& report, const std::string& table, const std::string& where, const Json& row) {
     const auto record = UDataBase::FindClass(table)();
     for (const auto& [key, cell] : row.Members()) {
         report.Expect(record->FindColumn(key), where, Format("no column \"{0}\"", key));
@@ -61,16 +59,9 @@ void CheckTables(Report& report) {
         report.Expect(UDataBase::FindClass(name) || name.starts_with(UPaymentConfigManager::CFG_NAME), TableFile(name),
                       "no record class has this name");
     }
-    std::map<int, std::string> tableOfId;
+    // The ids are the game's own rule.
     for (const std::string& table : TableNames()) {
-        const Json rows = ReadJson("CFG/" + table);
-        for (const Json& row : rows.Items()) {
-            const int id = IdOf(row);
-            const auto [first, isNew] = tableOfId.emplace(id, table);
-            report.Expect(id > 0, RowPlace(table, id), "needs an id above 0");
-            report.Expect(isNew, RowPlace(table, id), "the id is taken in " + first->second);
-            CheckCells(report, table, id, row);
-        }
+        for (const WrittenRow& row : WrittenRows(table)) CheckCells(report, table, RowPlace(table, row.id), row.cells);
     }
 }
 

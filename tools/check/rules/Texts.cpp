@@ -158,11 +158,11 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
     const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
     const std::string path = UDataManager::TextsFile(table, code);
     const std::string file = path + ".json";
-    const Json rows = ReadJson("CFG/" + table);
+    const std::vector<WrittenRow> rows = WrittenRows(table);
     const Json texts = ReadJson(path);
     if (!engine::Resources::Exists(path, "json")) {
-        const bool writesNone = All(rows.Items(), [&](const Json& row) {
-            return All(columns, [&](std::string_view column) { return row[column].AsString().empty(); });
+        const bool writesNone = All(rows, [&](const WrittenRow& row) {
+            return All(columns, [&](std::string_view column) { return row.cells[column].AsString().empty(); });
         });
         report.Expect(writesNone, file, "is missing, so the table's texts show in English");
         return;
@@ -176,8 +176,8 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
         if (!report.Expect(own["id"].IsInt(), file, "a row without an id: " + own.Dump())) continue;
         report.Expect(textsOfRow.emplace(id, &own).second, where, "is given twice");
         const Json* original = nullptr;
-        for (const Json& row : rows.Items()) {
-            if (IdOf(row) == id) original = &row;
+        for (const WrittenRow& row : rows) {
+            if (row.id == id) original = &row.cells;
         }
         if (!report.Expect(original, where, TableFile(table) + " has no such row")) continue;
         for (const auto& [column, text] : own.Members()) {
@@ -194,12 +194,11 @@ void CheckTableTexts(Report& report, const std::string& table, const std::string
                           "the pictures differ from " + TableFile(table));
         }
     }
-    for (const Json& row : rows.Items()) {
-        const int id = IdOf(row);
-        const auto own = textsOfRow.find(id);
+    for (const WrittenRow& row : rows) {
+        const auto own = textsOfRow.find(row.id);
         for (const std::string_view column : columns) {
-            report.Expect(row[column].AsString().empty() || (own != textsOfRow.end() && own->second->Has(column)),
-                          Format("{0}, row {1}", file, id), Format("no text for \"{0}\"", column));
+            report.Expect(row.cells[column].AsString().empty() || (own != textsOfRow.end() && own->second->Has(column)),
+                          Format("{0}, row {1}", file, row.id), Format("no text for \"{0}\"", column));
         }
     }
 }
@@ -213,10 +212,9 @@ void CheckTexts(Report& report) {
                   "must be an object of the words and why each stays in Latin letters");
     for (const std::string& table : TableNames()) {
         const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
-        const Json rows = ReadJson("CFG/" + table);
-        for (const Json& row : rows.Items()) {
+        for (const WrittenRow& row : WrittenRows(table)) {
             for (const std::string_view column : columns) {
-                CheckShown(report, Format("{0}, {1}", RowPlace(table, IdOf(row)), column), row[column].AsString(),
+                CheckShown(report, Format("{0}, {1}", RowPlace(table, row.id), column), row.cells[column].AsString(),
                            Script::Latin);
             }
         }
