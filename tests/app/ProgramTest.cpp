@@ -255,6 +255,10 @@ struct PlantedRow {
     std::string line;
 };
 
+void PrintTo(const PlantedRow& row, std::ostream* out) {
+    *out << row.line;
+}
+
 /// The bundled table with one cell of the row of that id set. The tables write a row a line.
 ContentEdit Cell(const std::string& table, int id, const std::string& column, engine::Json value) {
     const std::string file = "CFG/" + table + ".json";
@@ -569,23 +573,28 @@ std::vector<PlantedRow> PlantedRows() {
     };
 }
 
-TEST(BrokenContentTest, ARowThatBreaksPlayStopsTheStartInTheCheckWords) {
-    for (const auto& [topic, rule, edit, expected] : PlantedRows()) {
-        SCOPED_TRACE(expected);
-        const engine::TemporaryFolder folder;
-        engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
+// One test for each mistake, so that they run side by side: each starts the game and runs the whole check.
+class PlantedMistake : public testing::TestWithParam<PlantedRow> {};
 
-        drive::Session session;
-        session.options.game.contentFolders = {folder.Path()};
-        session.printer = [](const std::string&) {};
-        drive::Script script(session);
-        EXPECT_FALSE(script.Run("until LoginUI", "script"));
-        EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr(expected)));
-        session.Stop();
+TEST_P(PlantedMistake, StopsTheStartInTheCheckWords) {
+    const auto& [topic, rule, edit, expected] = GetParam();
+    SCOPED_TRACE(expected);
+    const engine::TemporaryFolder folder;
+    engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
 
-        EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(expected));
-    }
+    drive::Session session;
+    session.options.game.contentFolders = {folder.Path()};
+    session.printer = [](const std::string&) {};
+    drive::Script script(session);
+    EXPECT_FALSE(script.Run("until LoginUI", "script"));
+    EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr(expected)));
+    session.Stop();
+
+    EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(BrokenContent, PlantedMistake, testing::ValuesIn(PlantedRows()),
+                         [](const auto& row) { return std::to_string(row.index); });
 
 // Read as the loader reads them, these start, and the check, which reads the loaded rows, finds nothing in them.
 TEST(BrokenContentTest, CellsThatTheGameReadsAsLegalStartAndPassTheCheck) {
