@@ -570,6 +570,22 @@ std::vector<PlantedRow> PlantedRows() {
 
         {"guidance", "the tutorial leads round in a circle", Cell("UDataGuide", 13015, "nextStep", 10),
          "CFG/UDataLevel.json, row 11001: the tutorial leads round in a circle"},
+
+        // A customer's template that is no customer threw every frame; one whose menu never showed never ordered,
+        // and a cook's show that never ended kept the level from starting. None of these levels ended.
+        {"models",
+         "a customer's template needs the node \"model\"",
+         {"NPC/Customer.json", R"("name": "model")", R"("name": "figure")"},
+         R"(NPC/Rabbit.json: no child "model")"},
+        {"models",
+         "a customer's animator needs the states, behaviours and transitions by which it moves on",
+         {"NPC/Customer.json", R"("when": 100)", R"("when": 101)"},
+         R"(NPC/Rabbit.json, node "model": no transition when 100)"},
+        {"models",
+         "a cook's skill show calls OnAnimatorEvent once, when it ends",
+         {"UIPrefabs/GameSkill/Banner.json", "OnAnimatorEvent", "OnEnd"},
+         R"(UIPrefabs/GameSkill/1000.json: the state "1000" must call OnAnimatorEvent exactly once, or the level never )"
+         "starts"},
     };
 }
 

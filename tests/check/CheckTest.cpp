@@ -163,6 +163,9 @@ std::vector<Mistake> Mistakes() {
         {"chapters", Cell("UDataChapter", 14001, "nextChapterAward", "1_60;"), "row 14001", "award text"},
         {"chapters", Cell("UDataActivityLevel", 19009, "activityValue", "1_50"), "UDataActivityLevel.json",
          "itemTotal"},
+        // A key is looked up as it is written, so this one was never read.
+        {"chapters", Cell("UDataActivityLevel", 19011, "activityKey", " LevelStuff_4"), "row 19011",
+         "the activity never reads"},
 
         {"kitchens", Cell("UDataStuff", 10002, "nextStuff", 10001), "row 10001", "circle"},
         {"kitchens", Cell("UDataStuff", 10003, "makeTime", "5;4"), "row 10003", "makeTime"},

@@ -1,12 +1,13 @@
-// Every range of the tables holds at both its ends, read as the game reads the cell, and refuses a number just beyond
-// either end. A decimal column is read in 32 bits, so its documented lowest, such as a sound's volume of 0.01, lies
-// just below the same number held in 64.
+// Every range of the tables and of the price records holds at both its ends, read as the game reads the cell, and
+// refuses a number just beyond either end. A decimal column is read in 32 bits, so its documented lowest, such as a
+// sound's volume of 0.01, lies just below the same number held in 64.
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 
+#include "data/rules/PriceRecords.h"
 #include "data/rules/TableRules.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
@@ -98,9 +99,33 @@ protected:
             const std::string name = settings == kSettings.end() ? pattern : (*row)[settings->second.first].AsString();
             planted.push_back({&range, UDataBase::RowPlace(table, (*row)["id"].AsInt()) + ", " + name, number});
         }
+        PlantPrices(end, planted);
         for (const auto& [table, rows] : tables) WriteContent("CFG/" + table + ".json", rows.Dump());
         Restart();
         return planted;
+    }
+
+    /// Writes each price range's number into a record of an item of its own in the bundled price table, a record
+    /// "kind_count_coins_diamonds_materials__0_0_rewards" whose materials are "id*count".
+    void PlantPrices(End end, std::vector<Planted>& planted) {
+        const std::string file = "CFG/UDatapayConfig.json";
+        const Json bundled = *Json::Parse(*engine::Files::Read(DINER_SOURCE_DIR "/content/" + file));
+        std::vector<Json> items = bundled["items"].Items();
+        constexpr const char* kFields[] = {"kind", "count", "coins", "diamonds", "materials"};
+        const std::span<const Range> ranges = PriceRanges();
+        ASSERT_LE(ranges.size(), items.size());
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const Range& range = ranges[i];
+            const std::string number = NumberAt(range, end, false);
+            std::vector<std::string> fields = engine::Split(items[i]["content"].AsString(), '_');
+            const auto field = std::ranges::find(kFields, std::string_view(range.column));
+            ASSERT_NE(field, std::end(kFields)) << range.column;
+            fields[field - std::begin(kFields)] = range.part == Part::SecondOfPairs ? "7*" + number : number;
+            items[i].Set("content", engine::Join(fields, "_"));
+            planted.push_back(
+                {&range, engine::Format("{0}, item {1}, {2}", file, items[i]["itemId"].AsInt(), range.column), number});
+        }
+        WriteContent(file, Json::Object({{"items", Json::Array(std::move(items))}}).Dump());
     }
 
     /// Every range's fault, the start's and the check's alone.

@@ -17,7 +17,6 @@ void CheckGuidance(Report& report);
 void CheckTemplates(Report& report);
 void CheckScreens(Report& report);
 void CheckMaps(Report& report);
-void CheckModels(Report& report);
 void CheckServices(Report& report);
 void CheckTexts(Report& report);
 void CheckSprites(Report& report);

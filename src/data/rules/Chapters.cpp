@@ -1,5 +1,7 @@
 // How levels make up chapters, the activity and the album.
 
+#include <ranges>
+
 #include "data/queries/DataManagerCollect.h"
 #include "data/records/UDataActivityLevel.h"
 #include "data/records/UDataCollect.h"
@@ -149,6 +151,15 @@ bool SetsOwnStationsWithinLimits(const Setting& setting) {
     });
 }
 
+/// Whether the activity looks the setting up: by its chapter and its key as written, the stations of a level by
+/// "LevelStuff_" and the level's place.
+bool ReadByTheActivity(const Setting& setting) {
+    const std::string& key = setting.activityKey;
+    const bool stations = std::ranges::any_of(std::views::iota(0, kActivityLevels + 1),
+                                              [&](int place) { return key == "LevelStuff_" + engine::ToText(place); });
+    return setting.chapter == kActivityChapter && (stations || Has(kActivityKeys, key));
+}
+
 bool DispensersStartWithACup() {
     const auto set = Pairs(RowWith(&Setting::activityKey, "LevelStuff_0").activityValue);
     return All(RowsWith(&UDataStuff::chapter, kActivityChapter), [&](const UDataStuff* station) {
@@ -169,6 +180,10 @@ void CheckActivity(Judge& judge) {
             judge.Expect(HasSprite(icon->activityValue), Where(*icon), NoSprite(icon->activityValue));
         }
     }
+    CheckRows<Setting>(judge, {
+                                  {CheckAlone("a setting that is never read changes nothing"),
+                                   "the activity never reads this key", ReadByTheActivity},
+                              });
     CheckRows<Setting>(judge, IsBox,
                        {
                            {BreaksPlay, "a box holds an award text of item ids",

@@ -551,6 +551,7 @@ constexpr Topic kTopics[] = {
     {"offers", rules::CheckOffers},
     {"guidance", rules::CheckGuidance},
     {"sounds", rules::CheckSounds},
+    {"models", rules::CheckModels},
 };
 
 rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {

@@ -14,5 +14,6 @@ void CheckKitchens(Judge& judge);
 void CheckOffers(Judge& judge);
 void CheckGuidance(Judge& judge);
 void CheckSounds(Judge& judge);
+void CheckModels(Judge& judge);
 
 }  // namespace rules
