@@ -564,10 +564,10 @@ std::vector<PlantedRow> PlantedRows() {
          Cell("UDataGameConfig", 21005, "value", "2_600;1_50"),
          "CFG/UDataGameConfig.json, row 21005: the starter pack's screen announces 600 of one item and 60 of another"},
 
-        // What the rows ask of the price table: a lesson or a pack that adds nothing, an upgrade or a cook that can
-        // never be bought, a card or an item that gives what it does not show, and a tip that names another price.
+        // What the rows ask of the price table: a lesson or a pack that adds nothing, an upgrade that can never be
+        // bought, a card or an item that gives what it does not show, and a first cook that has to be hired.
         {"offers",
-         "the code sells items 5, 6, 110, 111 and 112, each adding what its screen expects",
+         "the code sells items 5, 6, 111 and 112, each adding what its screen expects",
          {"CFG/UDatapayConfig.json", "1_1_0_120___0_0_1$111$1$$", "1_1_0_120___0_0_1$2$1$$"},
          "CFG/UDatapayConfig.json: buying one 111 must add 111"},
         {"offers",
@@ -583,18 +583,9 @@ std::vector<PlantedRow> PlantedRows() {
          {"CFG/UDatapayConfig.json", "0_0_1$108$1$$", "0_0_1$107$1$$"},
          "CFG/UDataStage.json, row 16002: needs a price record that adds its itemId"},
         {"offers",
-         "needs a price record for hiring the cook",
-         {"CFG/UDatapayConfig.json", "1_1_0_150___0_0_1$1001$", "0_1_0_150___0_0_1$1001$"},
-         "CFG/UDataRole.json, row 1001: needs a price record for hiring the cook"},
-        {"offers",
-         "cook 1000 is free, and every other with a price asks diamonds alone",
+         "cook 1000 is free",
          {"CFG/UDatapayConfig.json", "1_1_0_0___0_0_1$1000$", "1_1_0_5___0_0_1$1000$"},
-         "CFG/UDataRole.json, row 1000: cook 1000 is free, and every other with a price asks diamonds alone"},
-        {"offers",
-         "needs a price in diamonds for one use",
-         {"CFG/UDatapayConfig.json", R"({"itemId": 2001, "content": "1_1_0_10___0_0_"})",
-          R"({"itemId": 2001, "content": "1_1_10_0___0_0_"})"},
-         "CFG/UDataSkill.json, row 2001: needs a price in diamonds for one use"},
+         "CFG/UDataRole.json, row 1000: cook 1000 is free"},
 
         {"guidance", "the tutorial leads round in a circle", Cell("UDataGuide", 13015, "nextStep", 10),
          "CFG/UDataLevel.json, row 11001: the tutorial leads round in a circle"},

@@ -29,9 +29,8 @@ constexpr int kFixedItems[] = {1, 2, 3, 4, 5, 6, 7, 8, 107, 108, 109, 110, 111, 
 /// The most minutes of unlimited stamina that one purchase adds: a day.
 constexpr int kMostUnlimitedMinutes = 1440;
 /// What the code sells by id, and what the screen that sells it expects the purchase to add: the experience that a
-/// lesson settles, the starter pack that its screen then counts as bought, the treasure and its cook. The replay after
-/// a lost activity level (0) is granted on payment, whatever its record adds.
-constexpr std::pair<int, int> kFixedOffers[] = {{5, 7}, {6, 7}, {110, 0}, {111, 111}, {112, 112}, {112, kPackRole}};
+/// lesson settles, the starter pack that its screen then counts as bought, the treasure and its cook.
+constexpr std::pair<int, int> kFixedOffers[] = {{5, 7}, {6, 7}, {111, 111}, {112, 112}, {112, kPackRole}};
 constexpr auto kBuy = UDealPayReason::购买;
 
 bool FollowsWithoutGap(const Item& item) {
@@ -240,22 +239,17 @@ void CheckPricedRows(Judge& judge, Prices& prices, std::initializer_list<PriceRu
 /// What the code sells by its ids, and what a price table holds besides.
 void CheckFixedPrices(Judge& judge, Prices& prices) {
     // A lesson paid for would settle no experience, and a pack would stay on sale and give nothing of what it shows.
-    if (judge.Tries(BreaksPlay, "the code sells items 5, 6, 110, 111 and 112, each adding what its screen expects")) {
+    if (judge.Tries(BreaksPlay, "the code sells items 5, 6, 111 and 112, each adding what its screen expects")) {
         for (const PriceTable& table : prices.Tables()) {
             for (const auto& [bought, granted] : kFixedOffers) {
-                const UPayItem* record = table.Record(bought, 1, kBuy);
-                if (granted == 0) {
-                    judge.Expect(record != nullptr, table.file,
-                                 Format("needs a price record for buying one {0}", bought));
-                } else {
-                    judge.Expect(Granted(record, granted) > 0, table.file,
-                                 Format("buying one {0} must add {1}", bought, granted));
-                }
+                judge.Expect(Granted(table.Record(bought, 1, kBuy), granted) > 0, table.file,
+                             Format("buying one {0} must add {1}", bought, granted));
             }
         }
     }
-    if (judge.Tries(CheckAlone("a button shows its record's price in whichever currency; only a red dot counts the "
-                               "currency that the button is for"),
+    // The replay after a lost activity level is granted on payment, whatever its record adds.
+    if (judge.Tries(CheckAlone("a button shows its record's price in whichever currency, and a replay without a "
+                               "price is still had by video"),
                     "the lessons and the replay cost the currency of their buttons")) {
         for (const PriceTable& table : prices.Tables()) {
             const UPayItem* coins = table.Record(5, 1, kBuy);
@@ -319,34 +313,28 @@ void CheckPricedRows(Judge& judge, Prices& prices) {
     CheckPricedRows<Role>(
         judge, prices,
         {
-            // The cooks screen stops short of its buttons, and the level's dialog has no cook to offer.
-            {BreaksPlay, "needs a price record for hiring the cook",
-             [](const Role& r, const PriceTable& table) { return table.Record(r.id, 1, kBuy) != nullptr; }},
-            {CheckAlone("the screens that hire a cook grant it on payment, whatever the record adds"),
+            // The first level is played with it, and would otherwise ask for it to be hired first.
+            {BreaksPlay, "cook 1000 is free",
+             [](const Role& r, const PriceTable& table) {
+                 const UPayItem* record = table.Record(r.id, 1, kBuy);
+                 return r.id != kFirstRole || !record || record->IsFree();
+             }},
+            {CheckAlone("a cook without a price is only not for hire, and its screens say so; one that is paid for "
+                        "is granted whatever its record adds"),
              "needs a price record that adds the cook",
+             [](const Role& r, const PriceTable& table) { return Granted(table.Record(r.id, 1, kBuy), r.id) > 0; }},
+            // The tip that hires a cook names its diamonds, while a payment takes materials or coins first.
+            {CheckAlone("a cook is hired for what its record asks, and only the tip names another price"),
+             "every cook but 1000 costs diamonds alone",
              [](const Role& r, const PriceTable& table) {
-                 const UPayItem* record = table.Record(r.id, 1, kBuy);
-                 return !record || Granted(record, r.id) > 0;
-             }},
-            // The first level is played with cook 1000, which would otherwise have to be hired first; the tip that
-            // hires another names its price in diamonds, and a payment takes coins first.
-            {BreaksPlay, "cook 1000 is free, and every other with a price asks diamonds alone",
-             [](const Role& r, const PriceTable& table) {
-                 const UPayItem* record = table.Record(r.id, 1, kBuy);
-                 if (!record) return true;
-                 return r.id == kFirstRole ? record->IsFree() : record->IsFree() || AsksDiamonds(record);
-             }},
-            {CheckAlone("a free cook is given as soon as it is shown"), "only cook 1000 is free",
-             [](const Role& r, const PriceTable& table) {
-                 const UPayItem* record = table.Record(r.id, 1, kBuy);
-                 return !record || r.id == kFirstRole || !record->IsFree();
+                 return r.id == kFirstRole || AsksDiamonds(table.Record(r.id, 1, kBuy));
              }},
         });
-    // A use is sold by a tip that names its diamonds; without a record, the level goes on without the skill.
-    CheckPricedRows<Skill>(
-        judge, prices,
-        {{BreaksPlay, "needs a price in diamonds for one use",
-          [](const Skill& s, const PriceTable& table) { return AsksDiamonds(table.Record(s.id, 1, kBuy)); }}});
+    CheckPricedRows<Skill>(judge, prices,
+                           {{CheckAlone("without one, a level whose skill's uses are spent starts without the skill"),
+                             "needs a price in diamonds for one use", [](const Skill& s, const PriceTable& table) {
+                                 return AsksDiamonds(table.Record(s.id, 1, kBuy));
+                             }}});
 }
 
 /// What the rows ask of the price tables, each of which may be the one that the game loads.
