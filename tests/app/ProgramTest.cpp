@@ -589,6 +589,13 @@ std::vector<PlantedRow> PlantedRows() {
 
         {"guidance", "the tutorial leads round in a circle", Cell("UDataGuide", 13015, "nextStep", 10),
          "CFG/UDataLevel.json, row 11001: the tutorial leads round in a circle"},
+        // The map's first lesson waited for ever for a tap on a level that its own Canvas drew under the overlay.
+        {"guidance",
+         "the element that a step waits for a tap on has a Canvas of its own, so the overlay covers it",
+         {"UIPrefabs/Map/Parts/LevelNode.json", R"("note": "One stop on a chapter's road.",)",
+          R"("note": "One stop on a chapter's road.", "Canvas": {},)"},
+         "CFG/UDataGuide.json, row 13001: the element that a step waits for a tap on has a Canvas of its own, so the "
+         "overlay covers it"},
     };
 }
 
