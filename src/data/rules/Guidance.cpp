@@ -127,8 +127,8 @@ void CheckPaths(Judge& judge) {
         });
     CheckRows<UDataOptionalGuide>(
         judge, {
-                   {CheckAlone("a soft guide's finger that finds no node is only not shown"), "path leads to no node",
-                    [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
+                   {CheckAlone("a soft guide's finger that finds no node only points where its template puts it"),
+                    "path leads to no node", [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
                });
 }
 
