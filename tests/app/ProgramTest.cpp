@@ -568,6 +568,29 @@ std::vector<PlantedRow> PlantedRows() {
          Cell("UDataGameConfig", 21005, "value", "2_600;1_50"),
          "CFG/UDataGameConfig.json, row 21005: the starter pack's screen announces 600 of one item and 60 of another"},
 
+        // What the rows ask of the price table: a lesson or a pack that adds nothing, an upgrade that can never be
+        // bought, a card or an item that gives what it does not show, and a first cook that has to be hired.
+        {"offers",
+         "the code sells items 5, 6, 111 and 112, each adding what its screen expects",
+         {"CFG/UDatapayConfig.json", "1_1_0_120___0_0_1$111$1$$", "1_1_0_120___0_0_1$2$1$$"},
+         "CFG/UDatapayConfig.json: buying one 111 must add 111"},
+        {"offers",
+         "a station needs a price record for each level that it can be raised to",
+         {"CFG/UDatapayConfig.json", "|0_3_180_0___0_0_2$10005$3$$", ""},
+         "CFG/UDataStuff.json, row 10005: needs a price record whose reward raises it to level 3"},
+        {"offers",
+         "needs a price record that adds goodsNum of goodsId (of item 8, for stamina)",
+         {"CFG/UDatapayConfig.json", "1$4$3$$", "1$4$2$$"},
+         "CFG/UDataShop.json, row 5003: needs a price record that adds goodsNum of goodsId (of item 8, for stamina)"},
+        {"offers",
+         "needs a price record that adds its itemId",
+         {"CFG/UDatapayConfig.json", "0_0_1$108$1$$", "0_0_1$107$1$$"},
+         "CFG/UDataStage.json, row 16002: needs a price record that adds its itemId"},
+        {"offers",
+         "cook 1000 is free",
+         {"CFG/UDatapayConfig.json", "1_1_0_0___0_0_1$1000$", "1_1_0_5___0_0_1$1000$"},
+         "CFG/UDataRole.json, row 1000: cook 1000 is free"},
+
         {"guidance", "the tutorial leads round in a circle", Cell("UDataGuide", 13015, "nextStep", 10),
          "CFG/UDataLevel.json, row 11001: the tutorial leads round in a circle"},
 
@@ -586,6 +609,13 @@ std::vector<PlantedRow> PlantedRows() {
          {"UIPrefabs/GameSkill/Banner.json", "OnAnimatorEvent", "OnEnd"},
          R"(UIPrefabs/GameSkill/1000.json: the state "1000" must call OnAnimatorEvent exactly once, or the level never )"
          "starts"},
+        // The map's first lesson waited for ever for a tap on a level that its own Canvas drew under the overlay.
+        {"guidance",
+         "the element that a step waits for a tap on has a Canvas of its own, so the overlay covers it",
+         {"UIPrefabs/Map/Parts/LevelNode.json", R"("note": "One stop on a chapter's road.",)",
+          R"("note": "One stop on a chapter's road.", "Canvas": {},)"},
+         "CFG/UDataGuide.json, row 13001: the element that a step waits for a tap on has a Canvas of its own, so the "
+         "overlay covers it"},
     };
 }
 

@@ -40,10 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                        R"("name": "Grill", "chapter": 1, "StuffType": "1_1", "modelType": 2, "nextStuff": 10777)"},
                       "CFG/UDataStuff.json, row 10003, nextStuff: UDataStuff has no id 10777"},
         // The prices of the buns go to an id that nothing has: a level missing from them would take the
-        // next level's price.
+        // next level's price. The start refuses such a kitchen now, before the bot could be stuck in it.
         BrokenKitchen{"UnpricedUpgrade",
                       {"CFG/UDatapayConfig.json", R"("itemId": 10001,)", R"("itemId": 10991,)"},
-                      "the bot cannot raise station 10001 to level 2, for which UDatapayConfig has no price",
+                      "CFG/UDataStuff.json, row 10001: needs a price record whose reward raises it to level 2",
                       "include common/no-guidance.drive\ncampaign 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 

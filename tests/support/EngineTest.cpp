@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/Script.h"
+#include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Template.h"
@@ -11,6 +12,17 @@ std::string EditedBundled(const ContentEdit& edit) {
     const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + edit.file).value_or("");
     EXPECT_TRUE(engine::Contains(bundled, edit.from)) << edit.file << " does not hold " << edit.from;
     return engine::Replace(bundled, edit.from, edit.to);
+}
+
+std::string BundledPrices(const std::function<bool(int itemId)>& leaves, const std::vector<std::string>& adds) {
+    const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDatapayConfig.json").value_or("");
+    const engine::Json table = engine::Json::Parse(bundled).value_or(engine::Json());
+    std::vector<engine::Json> items;
+    for (const engine::Json& item : table["items"].Items()) {
+        if (!leaves(item["itemId"].AsInt())) items.push_back(item);
+    }
+    for (const std::string& entry : adds) items.push_back(engine::Json::Parse(entry).value_or(engine::Json()));
+    return engine::Json::Object({{"items", engine::Json::Array(std::move(items))}}).Dump();
 }
 
 EngineTest::EngineTest() {

@@ -13,6 +13,10 @@ struct ContentEdit {
 /// The bundled file of `edit`, changed. The test fails when the file does not hold `from`.
 std::string EditedBundled(const ContentEdit& edit);
 
+/// The bundled price table without the items that `leaves` answers true for, and with the entries of `adds`, each
+/// such as {"itemId": 5, "content": "1_1_150_0___0_0_1$7$50$$"}.
+std::string BundledPrices(const std::function<bool(int itemId)>& leaves, const std::vector<std::string>& adds = {});
+
 /// A running application with an empty scene, a temporary save, and no content but what the test writes. It is a
 /// `drive::Session`: see there for `Step`, `Wait`, `Tap`, `Restart` and the rest.
 ///

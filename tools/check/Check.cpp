@@ -49,7 +49,6 @@ std::vector<std::string> Run(const std::vector<std::string>& folders, const std:
     for (const std::string& fault : UContentFaults::Unreadable()) report.Add(fault);
     // In the order in which the start tells them.
     const bool loaded = LoadTables(report);
-    for (const std::string& fault : UContentFaults::Unusable()) report.Add(fault);
     if (loaded) {
         for (const std::string& name : TopicNames()) {
             if (!topics.empty() && !Has(topics, name)) continue;

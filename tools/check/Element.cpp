@@ -13,9 +13,6 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-constexpr std::pair<std::string_view, std::string_view> kDerivedClasses[] = {{"Button", "UButton"},
-                                                                             {"Text", "MyRichText"}};
-
 std::vector<Element> RequireChildren(Report& report, const Element& parent, const std::string& pattern) {
     if (pattern == "*") return parent.Children();
     std::vector<std::string> names;
@@ -35,14 +32,7 @@ std::vector<Element> RequireChildren(Report& report, const Element& parent, cons
 
 }  // namespace
 
-Element Element::Load(const std::string& path) {
-    Element root;
-    root.file = path;
-    root.node = engine::Blueprint::Load(path);
-    return root;
-}
-
-std::vector<Element> Element::Standalone() {
+std::vector<Element> StandaloneTemplates() {
     const std::vector<std::string> paths = UContentFaults::Templates();
     std::set<std::string> extended;
     for (const std::string& path : paths) extended.merge(engine::Blueprint::Extended(ReadJson(path)));
@@ -50,63 +40,9 @@ std::vector<Element> Element::Standalone() {
     std::vector<Element> roots;
     for (const std::string& path : paths) {
         if (extended.contains(path) || (path.starts_with("Widgets/") && ReadJson(path).Has("params"))) continue;
-        if (const Element root = Load(path)) roots.push_back(root);
+        if (const Element root = Element::Load(path)) roots.push_back(root);
     }
     return roots;
-}
-
-std::string Element::Where() const {
-    return path.empty() ? file + ".json" : Format("{0}.json, node \"{1}\"", file, path);
-}
-
-Element Element::Find(const std::string& relative) const {
-    Element found = *this;
-    for (const std::string& name : engine::Split(relative, '/')) {
-        if (name == ".") continue;
-        const std::vector<Element> children = found.Children();
-        const auto child = std::ranges::find(children, name, &Element::Name);
-        if (child == children.end()) return {};
-        found = *child;
-    }
-    return found;
-}
-
-Element Element::Search(const std::string& reference) const {
-    Element found;
-    Walk([&](const Element& element) {
-        if (!found) found = element.Find(reference);
-    });
-    return found;
-}
-
-std::vector<Element> Element::Children() const {
-    std::vector<Element> children;
-    if (!node) return children;
-    for (const engine::Blueprint& blueprint : node->children) {
-        Element& child = children.emplace_back(*this);
-        child.node = &blueprint;
-        child.path += (path.empty() ? "" : "/") + blueprint.name;
-    }
-    return children;
-}
-
-void Element::Walk(const std::function<void(const Element&)>& visit) const {
-    if (node) visit(*this);
-    for (const Element& child : Children()) child.Walk(visit);
-}
-
-const Json& Element::Fields(const std::string& component) const {
-    static const Json none;
-    for (const engine::Blueprint::Part& part : Components()) {
-        const std::pair<std::string_view, std::string_view> pair(component, part.key);
-        if (part.key == component || check::Has(kDerivedClasses, pair)) return part.fields;
-    }
-    return none;
-}
-
-const std::vector<engine::Blueprint::Part>& Element::Components() const {
-    static const std::vector<engine::Blueprint::Part> none;
-    return node ? node->parts : none;
 }
 
 std::vector<Element> Require(Report& report, const Element& from, const Need& need) {

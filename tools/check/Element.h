@@ -6,48 +6,14 @@
 #include <vector>
 
 #include "check/Report.h"
-#include "engine/scene/Blueprint.h"
+#include "data/rules/Element.h"
 
 namespace check {
 
-/// A node of a template, with its inheritance, parameters and repeats worked out. An element may be empty: it then has
-/// nothing and fails no rule, so that one missing node or file makes one finding.
-class Element {
-public:
-    Element() = default;
+using rules::Element;
 
-    /// The template's root. Empty when there is none.
-    static Element Load(const std::string& path);
-    /// The templates that stand by themselves: all but those that only serve others to extend.
-    static std::vector<Element> Standalone();
-
-    explicit operator bool() const { return node != nullptr; }
-    const std::string& File() const { return file; }
-    std::string Name() const { return node ? node->name : ""; }
-    std::string Where() const;
-
-    /// The node at a relative path; "." is this one.
-    Element Find(const std::string& relative) const;
-    /// The node that a component's field means by `reference`: here, or else anywhere below.
-    Element Search(const std::string& reference) const;
-    std::vector<Element> Children() const;
-    /// Calls `visit` for this node and all below it.
-    void Walk(const std::function<void(const Element&)>& visit) const;
-
-    /// One of the lower-case keys that place the node; null when it is not set.
-    engine::Json Setting(const std::string& key) const { return node ? node->settings[key] : engine::Json(); }
-    bool IsActive() const { return Setting("active").AsBool(true); }
-    /// "Button" and "Text" also match the game's classes that derive from them.
-    bool Has(const std::string& component) const { return !Fields(component).IsNull(); }
-    /// The fields that the template sets on a component; null when the node has no such component.
-    const engine::Json& Fields(const std::string& component) const;
-    const std::vector<engine::Blueprint::Part>& Components() const;
-
-private:
-    std::string file;
-    std::string path;
-    const engine::Blueprint* node = nullptr;
-};
+/// The templates that stand by themselves: all but those that only serve others to extend.
+std::vector<Element> StandaloneTemplates();
 
 /// A node that the code looks up.
 struct Need {

@@ -7,7 +7,8 @@
 
 namespace check {
 
-/// Answers whether every table loads; the rules between tables mean nothing otherwise.
+/// Answers whether every table loads; the rules between tables mean nothing otherwise. Tells the templates that cannot
+/// be used too, in the order in which the start tells them.
 bool LoadTables(Report& report);
 
 void CheckTables(Report& report);

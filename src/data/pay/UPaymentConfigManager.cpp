@@ -1,6 +1,7 @@
 #include "data/pay/UPaymentConfigManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -67,29 +68,32 @@ std::optional<UPayConfigs> UPaymentConfigManager::Parse(const std::string& conte
 
 std::vector<std::string> UPaymentConfigManager::Faults() {
     std::vector<std::string> faults;
-    for (const std::string& name : TableNames()) {
-        const std::string file = kFolder + name + ".json";
-        // The loader passes over an empty channel's table to the plain one, but not over one of spaces.
-        const std::string text = engine::Resources::ReadText(kFolder + name, "json").value_or("");
-        if (text.empty()) {
-            if (name == CFG_NAME) faults.push_back(file + ": the price table is empty, and nothing can be bought");
-            continue;
-        }
-        std::string error;
-        const std::optional<engine::Json> json = engine::Json::Parse(text, &error);
-        if (!json || !(*json)["items"].IsArray()) {
-            const std::string why = json ? "it must be a JSON object with the list \"items\"" : error;
-            faults.push_back(file + ": the price table does not load: " + why);
-            continue;
-        }
-        const std::vector<UPayConfigItem> items = Parse(text)->items;
-        if (items.empty()) faults.push_back(file + ": the price table is empty, and nothing can be bought");
-        std::set<int> priced;
-        for (const UPayConfigItem& item : items) {
-            // The later entry would replace the earlier one whole.
-            if (!priced.insert(item.itemId).second) {
-                faults.push_back(engine::Format("{0}, item {1}: is priced twice", file, item.itemId));
-            }
+    for (const std::string& name : TableNames()) std::ranges::move(Faults(name), std::back_inserter(faults));
+    return faults;
+}
+
+std::vector<std::string> UPaymentConfigManager::Faults(const std::string& name) {
+    const std::string file = kFolder + name + ".json";
+    // The loader passes over an empty channel's table to the plain one, but not over one of spaces.
+    const std::string text = engine::Resources::ReadText(kFolder + name, "json").value_or("");
+    if (text.empty()) {
+        if (name == CFG_NAME) return {file + ": the price table is empty, and nothing can be bought"};
+        return {};
+    }
+    std::string error;
+    const std::optional<engine::Json> json = engine::Json::Parse(text, &error);
+    if (!json || !(*json)["items"].IsArray()) {
+        const std::string why = json ? "it must be a JSON object with the list \"items\"" : error;
+        return {file + ": the price table does not load: " + why};
+    }
+    std::vector<std::string> faults;
+    const std::vector<UPayConfigItem> items = Parse(text)->items;
+    if (items.empty()) faults.push_back(file + ": the price table is empty, and nothing can be bought");
+    std::set<int> priced;
+    for (const UPayConfigItem& item : items) {
+        // The later entry would replace the earlier one whole.
+        if (!priced.insert(item.itemId).second) {
+            faults.push_back(engine::Format("{0}, item {1}: is priced twice", file, item.itemId));
         }
     }
     return faults;
@@ -110,13 +114,17 @@ const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {
 
 const UPayItem* UPaymentConfigManager::GetPayConfigItem(int itemId, int count, UDealPayReason reason, bool forceMath) {
     const UPayConfigItem* config = GetPayConfig(itemId);
-    if (!config) return nullptr;
+    return config ? FindRecord(*config, count, reason, forceMath) : nullptr;
+}
+
+const UPayItem* UPaymentConfigManager::FindRecord(const UPayConfigItem& config, int count, UDealPayReason reason,
+                                                  bool forceMath) {
     const UPayItem* largest = nullptr;
-    for (const UPayItem& record : config->datas) {
+    for (const UPayItem& record : config.datas) {
         if (record.isBuy != static_cast<int>(reason)) continue;
         if (forceMath ? record.count == count : record.count >= count) return &record;
         largest = &record;
     }
-    const bool isCurrency = itemId == UConstants::COIN_ID || itemId == UConstants::DIAMOND_ID;
+    const bool isCurrency = config.itemId == UConstants::COIN_ID || config.itemId == UConstants::DIAMOND_ID;
     return isCurrency && !forceMath ? largest : nullptr;
 }

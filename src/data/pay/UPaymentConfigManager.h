@@ -33,6 +33,8 @@ public:
     /// Every channel's table is judged, and the plain one, which serves every channel without its own, must not be
     /// empty.
     static std::vector<std::string> Faults();
+    /// The faults of one price table, by its name.
+    static std::vector<std::string> Faults(const std::string& name);
     /// The price tables that the content holds, by name: the plain one and those of channels ("UDatapayConfig-v...").
     static std::vector<std::string> TableNames();
 
@@ -40,4 +42,7 @@ public:
     /// The first record of that kind with at least `count` (exactly `count` with `forceMath`), or null. Coins and
     /// diamonds fall back on their largest record.
     static const UPayItem* GetPayConfigItem(int itemId, int count, UDealPayReason reason, bool forceMath = false);
+    /// The record of one item's records that `GetPayConfigItem` would choose.
+    static const UPayItem* FindRecord(const UPayConfigItem& config, int count, UDealPayReason reason,
+                                      bool forceMath = false);
 };

@@ -1,9 +1,10 @@
-// The tutorial, the soft guide and the stories, as their rows lead from one to the next. docs/guidance.md explains
-// them. What a step points at in the screens is the check's own.
+// The tutorial, the soft guide and the stories, as their rows lead from one to the next and what their steps point at
+// in the screens. docs/guidance.md explains them.
 
 #include "data/records/UDataGuide.h"
 #include "data/records/UDataOptionalGuide.h"
 #include "data/records/UDataStory.h"
+#include "data/rules/Element.h"
 #include "data/rules/Rows.h"
 #include "data/rules/Topics.h"
 
@@ -72,6 +73,63 @@ bool HasFittingLevelCondition(const Step& step) {
     }
     return step.levelCondition.empty() || (step.guideUI != "MenuUI" && step.guideUI != "CollectUI") ||
            Numbers(step.levelCondition).size() == 2;
+}
+
+// Paths
+
+/// What a step whose path finds no node or no button does: it ends its lesson, with an error in the log, and play goes
+/// on without the rest of it.
+constexpr Effect kLessonCutShort =
+    CheckAlone("a step that finds no node or no button ends its lesson, and play goes on without the rest of it");
+
+bool Leads(const std::string& path) {
+    return path.empty() || Follow(path);
+}
+
+/// Whether the step waits for a tap on what it lifts: any but a text step, which goes on at a tap anywhere.
+bool WaitsForATap(const Step& step) {
+    return step.guideType >= 2 && !step.selectTran.empty();
+}
+
+/// The node that a step waits for a tap on; empty where there is none.
+Element TapTarget(const Step& step) {
+    const Element lifted = Follow(step.selectTran);
+    return lifted ? lifted.Find(step.clickBtn.empty() ? "." : step.clickBtn) : Element();
+}
+
+bool TapsAButton(const Step& step) {
+    return !WaitsForATap(step) || !Follow(step.selectTran) || TapTarget(step).Has("Button");
+}
+
+/// A Canvas of its own draws the node, and lets it take taps, by its own order, under the overlay that lifts it.
+bool HasOwnCanvas(const Element& element) {
+    return element.Has("Canvas");
+}
+
+void CheckPaths(Judge& judge) {
+    CheckRows<Step>(
+        judge,
+        {
+            {kLessonCutShort, "selectTran leads to no node", [](const Step& s) { return Leads(s.selectTran); }},
+            {CheckAlone("a companion that is missing is only not shown over the overlay"),
+             "targetPath leads to no node", [](const Step& s) { return Leads(s.targetPath); }},
+            {kLessonCutShort, "selectTran and clickBtn lead to no button", TapsAButton},
+            // The lesson would wait for ever for a tap that the overlay takes.
+            {BreaksPlay, "the element that a step waits for a tap on has a Canvas of its own, so the overlay covers it",
+             [](const Step& s) {
+                 return !WaitsForATap(s) || (!HasOwnCanvas(Follow(s.selectTran)) && !HasOwnCanvas(TapTarget(s)));
+             }},
+            {CheckAlone("what a text step or a companion lifts is only shown"),
+             "a lifted element with a Canvas of its own stays under the overlay",
+             [](const Step& s) {
+                 return (WaitsForATap(s) || !HasOwnCanvas(Follow(s.selectTran))) && !HasOwnCanvas(Follow(s.targetPath));
+             }},
+        });
+    CheckRows<UDataOptionalGuide>(
+        judge, {
+                   {CheckAlone("a soft guide's finger that finds no node only points where its template puts it"),
+                    "path leads to no node", [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
+               });
 }
 
 void CheckSteps(Judge& judge) {
@@ -269,6 +327,7 @@ void CheckStories(Judge& judge) {
 
 void CheckGuidance(Judge& judge) {
     CheckSteps(judge);
+    CheckPaths(judge);
     CheckTutorialLevels(judge);
     CheckStories(judge);
 }

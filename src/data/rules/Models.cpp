@@ -6,12 +6,11 @@
 #include "data/records/UDataRole.h"
 #include "data/rules/Rows.h"
 #include "data/rules/Topics.h"
-#include "engine/scene/Blueprint.h"
+#include "data/rules/Element.h"
 
 namespace rules {
 namespace {
 
-using engine::Blueprint;
 using engine::Format;
 using engine::Json;
 
@@ -25,41 +24,18 @@ constexpr int kMenu = 100, kOutburst = 3;
 constexpr int kMovingMoods[] = {kMenu, kOutburst};
 constexpr int kOtherMoods[] = {2, 4, 5, 6, 13};
 
-/// A node of a template, named as the content check names it: "NPC/Fox.json, node "model"".
-struct Node {
-    std::string file;
-    std::string path;
-    const Blueprint* blueprint = nullptr;
-
-    std::string Where() const { return path.empty() ? file + ".json" : Format("{0}.json, node \"{1}\"", file, path); }
-
-    const Json& Fields(std::string_view component) const {
-        static const Json none;
-        for (const Blueprint::Part& part : blueprint->parts) {
-            if (part.key == component) return part.fields;
-        }
-        return none;
-    }
-    const Json& States() const { return Fields("Animator")["states"]; }
-};
-
-Node Load(const std::string& file) {
-    return {file, "", Blueprint::Load(file)};
+/// The states of a node's animator.
+const Json& States(const Element& animated) {
+    return animated.Fields("Animator")["states"];
 }
 
-std::optional<Node> Child(const Node& parent, const std::string& name) {
-    const auto found = std::ranges::find(parent.blueprint->children, name, &Blueprint::name);
-    if (found == parent.blueprint->children.end()) return std::nullopt;
-    return Node{parent.file, parent.path.empty() ? name : parent.path + "/" + name, &*found};
-}
-
-void RequireState(Judge& judge, const Node& animated, const char* state) {
-    judge.Expect(animated.States().Has(state), animated.Where(), Format("no animator state \"{0}\"", state));
+void RequireState(Judge& judge, const Element& animated, const char* state) {
+    judge.Expect(States(animated).Has(state), animated.Where(), Format("no animator state \"{0}\"", state));
 }
 
 /// The state of the transition taken when the parameter "state" is set to `mood`; none when there is no such
 /// transition, which is told.
-std::optional<std::string> Transition(Judge& judge, const Node& model, int mood) {
+std::optional<std::string> Transition(Judge& judge, const Element& model, int mood) {
     const auto& transitions = model.Fields("Animator")["transitions"].Items();
     const auto taken =
         std::ranges::find_if(transitions, [=](const Json& entry) { return entry["when"] == Json(mood); });
@@ -68,8 +44,8 @@ std::optional<std::string> Transition(Judge& judge, const Node& model, int mood)
     return (*taken)["to"].AsString();
 }
 
-void RequireBehaviour(Judge& judge, const Node& model, const std::string& name, const char* behaviour) {
-    const Json& state = model.States()[name];
+void RequireBehaviour(Judge& judge, const Element& model, const std::string& name, const char* behaviour) {
+    const Json& state = States(model)[name];
     judge.Expect(
         state.IsNull() || (state["behaviours"].Has(behaviour) && !state["loop"].AsBool()), model.Where(),
         Format("the state \"{0}\" needs {1} and must not loop, or the customer never moves on", name, behaviour));
@@ -83,30 +59,30 @@ void CheckCustomers(Judge& judge) {
                                    "a customer's animator needs the states and transitions of its looks");
     if (!model && !moves && !looks) return;
     for (const UDataNPC* customer : Rows<UDataNPC>()) {
-        const Node root = Load("NPC/" + customer->prefab);
-        if (!root.blueprint) continue;  // Told by the references.
+        const Element root = Element::Load("NPC/" + customer->prefab);
+        if (!root) continue;  // Told by the references.
         // Without it, the customer threw in every frame of the level.
-        const std::optional<Node> found = Child(root, "model");
-        if (model) judge.Expect(found.has_value(), root.Where(), "no child \"model\"");
+        const Element found = root.Find("model");
+        if (model) judge.Expect(bool(found), root.Where(), "no child \"model\"");
         if (!found) continue;
         if (moves) {
             for (const char* state : kEatingStates) {
-                RequireState(judge, *found, state);
-                RequireBehaviour(judge, *found, state, "AnimatorStateMachine");
-                RequireBehaviour(judge, *found, state, "EatFoodStateMachine");
+                RequireState(judge, found, state);
+                RequireBehaviour(judge, found, state, "AnimatorStateMachine");
+                RequireBehaviour(judge, found, state, "EatFoodStateMachine");
             }
             for (const char* state : kCheeringStates) {
-                RequireState(judge, *found, state);
-                RequireBehaviour(judge, *found, state, "AnimatorStateMachine");
+                RequireState(judge, found, state);
+                RequireBehaviour(judge, found, state, "AnimatorStateMachine");
             }
             for (const int mood : kMovingMoods) {
-                if (const auto state = Transition(judge, *found, mood))
-                    RequireBehaviour(judge, *found, *state, "AnimatorStateMachine");
+                if (const auto state = Transition(judge, found, mood))
+                    RequireBehaviour(judge, found, *state, "AnimatorStateMachine");
             }
         }
         if (looks) {
-            for (const char* state : kLookingStates) RequireState(judge, *found, state);
-            for (const int mood : kOtherMoods) Transition(judge, *found, mood);
+            for (const char* state : kLookingStates) RequireState(judge, found, state);
+            for (const int mood : kOtherMoods) Transition(judge, found, mood);
         }
     }
 }
@@ -115,11 +91,11 @@ void CheckCooks(Judge& judge) {
     if (judge.Tries(BreaksPlay, "a cook's skill show calls OnAnimatorEvent once, when it ends")) {
         for (const UDataRole* cook : Rows<UDataRole>()) {
             const std::string roleId = engine::ToText(cook->id);
-            const Node show = Load("UIPrefabs/GameSkill/" + roleId);
-            if (!show.blueprint) continue;  // Told by the references.
+            const Element show = Element::Load("UIPrefabs/GameSkill/" + roleId);
+            if (!show) continue;  // Told by the references.
             judge.Expect(!show.Fields("MonitorAnimEvent").IsNull(), show.Where(),
                          "needs the component MonitorAnimEvent");
-            const Json& state = show.States()[roleId];
+            const Json& state = States(show)[roleId];
             const auto calls = std::ranges::count_if(state["events"].Items(), [](const Json& event) {
                 return event.Items().size() > 1 && event.Items()[1] == Json("OnAnimatorEvent");
             });
@@ -131,8 +107,8 @@ void CheckCooks(Judge& judge) {
     if (judge.Tries(CheckAlone("a cook without its cheer only stands still at the win"),
                     "a cook's model needs its cheer")) {
         for (const UDataRole* cook : Rows<UDataRole>()) {
-            const Node model = Load("Players/" + cook->roleModel);
-            if (model.blueprint) RequireState(judge, model, "胜利动作");
+            const Element model = Element::Load("Players/" + cook->roleModel);
+            if (model) RequireState(judge, model, "胜利动作");
         }
     }
 }

@@ -73,13 +73,28 @@ std::span<const TableRules::Range> PriceRanges() {
     return kPriceRanges;
 }
 
-void CheckPriceRecords(std::vector<std::string>& faults) {
+const UPayItem* PriceTable::Record(int itemId, int count, UDealPayReason reason) const {
+    const auto priced = std::ranges::find(items.rbegin(), items.rend(), itemId, &UPayConfigItem::itemId);
+    return priced == items.rend() ? nullptr : UPaymentConfigManager::FindRecord(*priced, count, reason);
+}
+
+std::vector<PriceTable> PriceTables() {
+    std::vector<PriceTable> tables;
     for (const std::string& name : UPaymentConfigManager::TableNames()) {
-        const std::optional<UPayConfigs> table =
+        std::optional<UPayConfigs> table =
             UPaymentConfigManager::Parse(engine::Resources::ReadText("CFG/" + name, "json").value_or(""));
-        if (!table) continue;  // Told with the file's faults.
-        for (const UPayConfigItem& item : table->items) {
-            const std::string where = engine::Format("{0}, item {1}", UDataBase::TableFile(name), item.itemId);
+        if (!table) continue;  // Told with the file's faults, or an empty channel's table that gives way.
+        for (UPayConfigItem& item : table->items) item.Init();
+        tables.push_back(
+            {UDataBase::TableFile(name), std::move(table->items), UPaymentConfigManager::Faults(name).empty()});
+    }
+    return tables;
+}
+
+void CheckPriceRecords(std::vector<std::string>& faults) {
+    for (const PriceTable& table : PriceTables()) {
+        for (const UPayConfigItem& item : table.items) {
+            const std::string where = engine::Format("{0}, item {1}", table.file, item.itemId);
             for (const std::string& record : engine::Split(item.content, '|')) CheckRecord(where, record, faults);
         }
     }

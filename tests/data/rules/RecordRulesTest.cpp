@@ -141,4 +141,15 @@ TEST(RecordRulesTest, APriceRecordOrAGiftCodeThatCannotGiveWhatItSaysStopsTheSta
     }
 }
 
+// Whichever channel or build loads it, a price table must serve every row: a line about a channel's table names it.
+TEST(RecordRulesTest, EveryPriceTableMustServeTheRows) {
+    const std::string bundled = *engine::Files::Read(DINER_SOURCE_DIR "/content/CFG/UDatapayConfig.json");
+    const engine::TemporaryFolder folder;
+    engine::Files::Write(folder.Path() + "/CFG/UDatapayConfig-vtest.json",
+                         engine::Replace(bundled, "|0_3_180_0___0_0_2$10005$3$$", ""));
+    ExpectRefused(folder.Path(), {"CFG/UDataStuff.json, row 10005: needs a price record whose reward raises it to "
+                                  "level 3 (CFG/UDatapayConfig-vtest.json)"});
+    EXPECT_THAT(check::Run({folder.Path()}), testing::SizeIs(1));
+}
+
 }  // namespace

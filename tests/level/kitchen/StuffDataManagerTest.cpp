@@ -44,7 +44,14 @@ protected:
             if (setting["activityKey"].AsString().starts_with("LevelStuff_")) setting.Set("activityValue", "");
         }
         WriteContent("CFG/UDataActivityLevel.json", settings.Dump());
-        WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 10002, "content": "0_2_500_0___0_0_"}]})");
+        // The stations' prices are these tests' own, and the upgrade to level 2 of 10002 the cheapest.
+        std::vector<std::string> upgrades;
+        for (const auto& [id, coins] : {std::pair(10001, 800), {10002, 500}, {10003, 501}, {10004, 800}}) {
+            upgrades.push_back(engine::Format(
+                R"({{"itemId": {0}, "content": "0_2_{1}_0___0_0_2${0}$2$$|0_3_900_0___0_0_2${0}$3$$"}})", id, coins));
+        }
+        WriteContent("CFG/UDatapayConfig.json",
+                     BundledPrices([](int id) { return id > 10000 && id < 11000; }, upgrades));
         // The bundled lessons order dishes that these tables leave out.
         options.game.contentFolders.push_back(DINER_SOURCE_DIR "/tests/fixtures/no-tutorial");
         Boot();
@@ -80,7 +87,7 @@ TEST_F(StuffDataManagerTest, TheRedDotUnlocksStationsAndFollowsThePriceOnceTheVi
     DataManager::setCount(CurrentType::Coin, 500);
     EXPECT_TRUE(Stations().CheckIsShowRedDot(1));
     PlayerDataManager::SetStuffLv(10002, 2);
-    EXPECT_FALSE(Stations().CheckIsShowRedDot(1)) << "the next station has no price";
+    EXPECT_FALSE(Stations().CheckIsShowRedDot(1)) << "the next station costs a coin more";
 }
 
 TEST_F(StuffDataManagerTest, PicturesFollowTheLevelWithinTheList) {

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(LevelInfo, EntriesWithoutASkill, testing::Values("2", "
                          [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(LevelInfoTest, MissingPricesNeitherCrashNorBlockAnOwnedCook) {
-    // A table without any prices stops the start, so this one prices only a bag of coins.
-    WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 5, "content": "1_1_150_0___0_0_1$7$50$$"}]})");
+    // The cooks other than the first, and the skills, have no price.
+    WriteContent("CFG/UDatapayConfig.json", BundledPrices([](int id) { return id > 1000 && id < 3000; }));
     PlayerDataManager::SetGamePower(PlayerDataManager::maxPower);
     Restart();
     Drive("include common/map.drive");

@@ -108,8 +108,7 @@ TEST_F(ActivityTest, AReplayKeepsTheSkillUntilItsUsesAreSpent) {
 }
 
 TEST_F(ActivityTest, AReplayWithoutAPriceJustFails) {
-    // A table without any prices stops the start, so this one prices only a bag of coins.
-    WriteContent("CFG/UDatapayConfig.json", R"({"items": [{"itemId": 5, "content": "1_1_150_0___0_0_1$7$50$$"}]})");
+    WriteContent("CFG/UDatapayConfig.json", BundledPrices([](int id) { return id == 110; }));
     ToActivity(0);
     LevelActivityFailUI::Show(Level(0));
     Drive("absent LevelActivityFailUI/Tip\ntap LevelActivityFailUI/DiamondBtn\npresent LevelActivityFailUI");

@@ -1,6 +1,5 @@
-// What the tutorial's and the soft guide's steps point at in the screens, and the captions that they set in colour.
-// How the steps and lines lead from one to the next is the game's own rule (`TableRules`). docs/guidance.md explains
-// them.
+// The captions that the tutorial's steps set in colour. How the steps and lines lead from one to the next, and what
+// they point at in the screens, is the game's own rule (`TableRules`). docs/guidance.md explains them.
 
 #include <map>
 
@@ -9,7 +8,6 @@
 #include "check/Rows.h"
 #include "check/Topics.h"
 #include "data/records/UDataGuide.h"
-#include "data/records/UDataOptionalGuide.h"
 #include "engine/io/Resources.h"
 #include "framework/UDataManager.h"
 
@@ -17,70 +15,11 @@ namespace check {
 namespace {
 
 using engine::Format;
+using rules::Follow;
 using Step = UDataGuide;
 
 /// The language that the tables are written in.
 constexpr const char* kTablesLanguage = "en";
-
-// Paths
-
-/// A node under which the code builds templates. In `pattern`, {0} is the name that the path gives the new child.
-struct Mount {
-    const char* screen;
-    /// The screen's field that holds the node, or else the node's path.
-    const char* node;
-    const char* pattern;
-};
-
-constexpr Mount kMounts[] = {
-    {"GameUI", "LevelParent", "UIPrefabs/GameLevel/{0}"},
-    {"MenuUI", "mapParent", "UIPrefabs/Map/{0}"},
-    {"LevelInfoUI", "itemParent", "UIPrefabs/LevelInfo/{0}"},
-    {"LevelUp", "itemParentTran", "UIPrefabs/LevelUpIcon/StuffIcon"},
-};
-
-/// The node that a path from the normal screen root reaches in the running game.
-Element Follow(const std::string& path) {
-    const std::vector<std::string> names = engine::Split(path, '/');
-    const Element screen = Element::Load("UIPrefabs/" + names.front());
-    const auto mount = std::ranges::find_if(kMounts, [&](const Mount& entry) { return names.front() == entry.screen; });
-    Element holder;
-    if (mount != std::end(kMounts)) {
-        const engine::Json& field = screen.Fields(mount->screen)[mount->node];
-        holder = screen.Search(field.IsString() ? field.AsString() : mount->node);
-    }
-    Element at = screen;
-    for (size_t i = 1; i < names.size(); ++i) {
-        const bool isBuilt = holder && at.Where() == holder.Where();
-        at = isBuilt ? Element::Load(Format(mount->pattern, names[i])) : at.Find(names[i]);
-    }
-    return at;
-}
-
-bool Leads(const std::string& path) {
-    return path.empty() || Follow(path);
-}
-
-bool TapsAButton(const Step& step) {
-    const Element lifted = Follow(step.selectTran);
-    return step.guideType < 2 || !lifted || lifted.Find(step.clickBtn.empty() ? "." : step.clickBtn).Has("Button");
-}
-
-void CheckSteps(Report& report) {
-    CheckRows<Step>(
-        report,
-        {
-            {"selectTran leads to no node", [](const Step& s) { return Leads(s.selectTran); }},
-            {"targetPath leads to no node", [](const Step& s) { return Leads(s.targetPath); }},
-            {"selectTran and clickBtn lead to no button", TapsAButton},
-            {"a lifted element with a Canvas of its own stays under the overlay",
-             [](const Step& s) { return !Follow(s.selectTran).Has("Canvas") && !Follow(s.targetPath).Has("Canvas"); }},
-        });
-    CheckRows<UDataOptionalGuide>(
-        report, {
-                    {"path leads to no node", [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
-                });
-}
 
 // Captions
 
@@ -149,7 +88,6 @@ void CheckCaptions(Report& report) {
 }  // namespace
 
 void CheckGuidance(Report& report) {
-    CheckSteps(report);
     CheckCaptions(report);
 }
 

@@ -7,6 +7,7 @@
 #include "data/queries/DataManagerShop.h"
 #include "data/rules/TableRules.h"
 #include "engine/io/Resources.h"
+#include "framework/UContentFaults.h"
 
 namespace check {
 namespace {
@@ -39,9 +40,13 @@ bool LoadTables(Report& report) {
     // Before anything that follows from the lack, such as every chapter's levels when the levels are empty.
     const std::vector<std::string> lacking = UDataManager::Lacking();
     for (const std::string& line : lacking) report.Add(line);
+    // Templates that the game cannot use, which the start tells before it judges the rows: the rules follow the
+    // lessons' paths into the templates.
+    const std::vector<std::string> unusable = UContentFaults::Unusable();
+    for (const std::string& line : unusable) report.Add(line);
     // The rules by which the game judges the rows, which it would not start without; as it does, only on tables that
-    // all load.
-    if (loaded && lacking.empty()) {
+    // all load and templates that can be used.
+    if (loaded && lacking.empty() && unusable.empty()) {
         for (const std::string& fault : TableRules::Faults()) report.Add(fault);
     }
     // Prices and award texts are read by the game's own code, which needs these.

@@ -133,7 +133,7 @@ void CheckTemplates(Report& report) {
         engine::Log::Guard([&] { engine::Material::Load(path); });
         for (const std::string& note : engine::Log::TakeMissing()) report.Add(path + ".json", "no " + note);
     }
-    for (const Element& root : Element::Standalone()) {
+    for (const Element& root : StandaloneTemplates()) {
         // Switched off, so that fields and paths are bound but no game code runs.
         const engine::Ref<engine::Node> built = engine::Template::Load(root.File()).InstantiateInactive();
         for (const std::string& note : engine::Log::TakeMissing()) report.Add(PlaceOf(root, note), "no " + note);

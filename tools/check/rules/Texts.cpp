@@ -232,7 +232,7 @@ void CheckTexts(Report& report) {
                           "no table of this name has text columns");
         }
     }
-    for (const Element& root : Element::Standalone()) {
+    for (const Element& root : StandaloneTemplates()) {
         root.Walk([&](const Element& node) {
             const std::string& text = node.Fields("Text")["text"].AsString();
             CheckShown(report, node.Where(), text, Script::Latin);

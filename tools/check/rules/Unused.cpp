@@ -32,7 +32,7 @@ std::set<std::string> Mentions() {
         // Templates are read as written too, for the defaults of their parameters. The indexes list without using.
         if (!path.starts_with("LoadSprite/") && !path.starts_with("CFG/UDataSound")) ForEachText(ReadJson(path), note);
     }
-    for (const Element& root : Element::Standalone()) {
+    for (const Element& root : StandaloneTemplates()) {
         root.Walk([&](const Element& node) {
             for (const engine::Blueprint::Part& part : node.Components()) ForEachText(part.fields, note);
         });
