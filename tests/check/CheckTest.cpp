@@ -4,17 +4,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "support/Commands.h"
 
 namespace {
 
@@ -307,15 +306,11 @@ std::optional<std::string> ReportWithin(const std::vector<Plant>& plants, double
     const engine::TemporaryFolder folder;
     Lay(plants, folder);
     const std::string check = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner-check");
-    const std::string command =
-        "timeout -k 1 " + std::to_string(seconds) + " '" + check + "' --content '" + folder.Path() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string report;
-    for (int letter; (letter = std::fgetc(pipe)) != EOF;) report += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    // The status that `timeout` gives when it stopped the check, by its own signal or by a kill.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 124 || WEXITSTATUS(status) == 137) return std::nullopt;
-    return report;
+    const Outcome outcome = RunCommand("timeout -k 1 " + std::to_string(seconds) + " '" + check + "' --content '" +
+                                       folder.Path() + "' 2>&1");
+    // What `timeout` ends with when it stopped the check, by its own signal or by a kill.
+    if (outcome.exitCode == 124 || outcome.exitCode == 137) return std::nullopt;
+    return outcome.output;
 }
 
 class PlantedMistakeTest : public testing::TestWithParam<std::string> {};
