@@ -1,6 +1,5 @@
 #include "platform/bridge/SdkCalls.h"
 
-
 #include "data/UDataSupport.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
