@@ -18,6 +18,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Store.h"
+#include "support/Commands.h"
 #include "support/GameTest.h"
 #include "support/WriteFaults.h"
 
@@ -25,21 +26,12 @@ using testing::HasSubstr;
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
 /// Runs the desktop program without a display.
 Outcome RunProgram(const std::string& environment, const std::string& arguments) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
                                 environment + " timeout -k 5 60 '" + program + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), output};
+    return RunCommand(command);
 }
 
 using ProgramTest = ContentTest;
@@ -85,15 +77,15 @@ TEST(ToolOutputTest, WhatCannotBeWrittenIsToldAndFailsTheRun) {
     const std::pair<std::string, std::string> cases[] = {
         {"'" + tools + "/diner-check'", "diner-check: cannot write the report"},
         {"printf 'screens\\n' | '" + tools + "/diner-drive' -", "cannot write what the script printed"},
+        // Nor a save folder of its own, which the driver makes when it is given none.
+        {"printf 'screens\\n' | TMPDIR=/dev/null '" + tools + "/diner-drive' -",
+         "diner-drive: filesystem error: temp_directory_path: Not a directory"},
     };
     for (const auto& [command, words] : cases) {
         // Standard output on a disk without room, as past a file size limit; what the tool says goes to the pipe.
-        FILE* pipe = popen((command + " 2>&1 >/dev/full").c_str(), "r");
-        std::string said;
-        for (int letter; (letter = std::fgetc(pipe)) != EOF;) said += static_cast<char>(letter);
-        const int status = pclose(pipe);
-        EXPECT_NE(WEXITSTATUS(status), 0) << command;
-        EXPECT_THAT(said, HasSubstr(words)) << command;
+        const Outcome outcome = RunCommand(command + " 2>&1 >/dev/full");
+        EXPECT_EQ(outcome.exitCode, EXIT_FAILURE) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(words)) << command;
     }
 }
 

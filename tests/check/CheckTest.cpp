@@ -7,10 +7,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "support/Commands.h"
 
 namespace {
 
@@ -287,13 +290,30 @@ std::vector<Mistake> Mistakes() {
     };
 }
 
-std::vector<std::string> Findings(const std::vector<Plant>& plants, const std::vector<std::string>& topics) {
-    const engine::TemporaryFolder folder;
+void Lay(const std::vector<Plant>& plants, const engine::TemporaryFolder& folder) {
     for (const Plant& plant : plants) {
         const std::string bundled = engine::Files::Read(DINER_SOURCE_DIR "/content/" + plant.file).value_or("");
         EXPECT_TRUE(engine::Files::Write(folder.Path() + "/" + plant.file, plant.change(bundled)));
     }
+}
+
+std::vector<std::string> Findings(const std::vector<Plant>& plants, const std::vector<std::string>& topics) {
+    const engine::TemporaryFolder folder;
+    Lay(plants, folder);
     return check::Run({folder.Path()}, topics);
+}
+
+/// What the check program prints with the plants laid over the content, or nothing when it has not ended within
+/// `seconds`: a check that loops over a far count is stopped then, and fails the test in place of holding it.
+std::optional<std::string> ReportWithin(const std::vector<Plant>& plants, double seconds) {
+    const engine::TemporaryFolder folder;
+    Lay(plants, folder);
+    const std::string check = std::filesystem::read_symlink("/proc/self/exe").replace_filename("diner-check");
+    const Outcome outcome = RunCommand("timeout -k 1 " + std::to_string(seconds) + " '" + check + "' --content '" +
+                                       folder.Path() + "' 2>&1");
+    // What `timeout` ends with when it stopped the check, by its own signal or by a kill.
+    if (outcome.exitCode == 124 || outcome.exitCode == 137) return std::nullopt;
+    return outcome.output;
 }
 
 class PlantedMistakeTest : public testing::TestWithParam<std::string> {};
@@ -359,17 +379,16 @@ TEST(CheckTest, ABrokenIdIsReportedOnceAndNotByEveryRuleThatFollowsIt) {
         testing::ElementsAre("CFG/UDataStuff.json, row 10009, nextStuff: UDataStuff has no id 10777"));
 }
 
-// Looped over, each of these kept the check busy for a minute or more, or filled the memory. Told at once, each
+// Looped over, each of these kept the check busy for a minute, for hours, or filled the memory. Told at once, each
 // takes about as long as a check of the bundled content, which sets the bound in every build: the sanitizers' is
-// several times slower than the optimised one.
+// several times slower than the optimised one. The check runs as its own program, so that one which goes on past
+// the bound can be stopped there.
 TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
     using Clock = std::chrono::steady_clock;
-    const auto secondsOf = [](Clock::time_point start) {
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
     const Clock::time_point plainStart = Clock::now();
-    Findings({}, {});
-    const double plain = secondsOf(plainStart);
+    ASSERT_TRUE(ReportWithin({}, 600.0));
+    const double plain = std::chrono::duration<double>(Clock::now() - plainStart).count();
+    const double bound = 2.0 + 3.0 * plain;
     const std::pair<Plant, std::string> cases[] = {
         {Cell("UDataStuff", 10003, "countMax", 99999), "row 10003, countMax: 99999 is not within 1 to 20"},
         {Cell("UDataStuff", 10003, "levelMax", 2147483647), "row 10003, levelMax: 2147483647 is not within 1 to 10"},
@@ -381,9 +400,13 @@ TEST(CheckTest, ACountFarBeyondItsRangeIsToldAtOnce) {
     };
     for (const auto& [plant, words] : cases) {
         SCOPED_TRACE(words);
-        const Clock::time_point start = Clock::now();
-        EXPECT_THAT(Findings({plant}, {}), testing::Contains(testing::HasSubstr(words)));
-        EXPECT_LT(secondsOf(start), 2.0 + 3.0 * plain) << "seconds, where the bundled content took " << plain;
+        const std::optional<std::string> report = ReportWithin({plant}, bound);
+        if (!report) {
+            ADD_FAILURE() << "the check went on for more than " << bound << " s, where the bundled content took "
+                          << plain << " s";
+            continue;
+        }
+        EXPECT_THAT(*report, testing::HasSubstr(words));
     }
 }
 

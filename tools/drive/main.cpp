@@ -5,7 +5,8 @@
 
 #include "drive/Command.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+    // The session makes its temporary save folder at once.
     drive::Session session;
     std::string file;
     CLI::App parser("Plays Mist Valley Diner from a script, without a display and in virtual time.", "diner-drive");
@@ -28,4 +29,7 @@ int main(int argc, char** argv) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) complaints.push_back("cannot write what the script printed");
     for (const std::string& complaint : complaints) std::cerr << complaint << '\n';
     return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << "diner-drive: " << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -76,11 +76,16 @@ TEST_F(ResourcesTest, OnlyTheFoldersThatAreReadAreLookedIntoLinksFollowedButNotB
     fs::create_symlink(elsewhere.Path() + "/gone", elsewhere.Path() + "/gone.txt");
     fs::create_symlink(elsewhere.Path(), content.Path() + "/Other");
     Resources::AddFolder(content.Path());
-    const auto read = [](std::string_view path) { return path.starts_with("T"); };
+    // Both walks together ask about a few paths. Walks that went round the links back up would ask without end, so
+    // they are turned back once more were asked about than the tree holds, and fail the test in place of holding it.
+    constexpr int kMostAsked = 100;
+    int asked = 0;
+    const auto read = [&asked](std::string_view path) { return ++asked <= kMostAsked && path.starts_with("T"); };
 
     EXPECT_THAT(Resources::ListRead(read, "txt"), ElementsAre("T/Shared/s", "T/a"));
     EXPECT_THAT(Resources::Faults(read), ElementsAre("T/Shared/broken.txt: cannot be read from " + content.Path() +
                                                      ": it is a link to nothing"));
+    EXPECT_LE(asked, kMostAsked) << "a walk went round a link back up";
 }
 
 // Where a later folder's entry is of another kind than the earlier one's, the later one is named: it was laid over the
