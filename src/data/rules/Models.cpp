@@ -4,9 +4,9 @@
 
 #include "data/records/UDataNPC.h"
 #include "data/records/UDataRole.h"
+#include "data/rules/Element.h"
 #include "data/rules/Rows.h"
 #include "data/rules/Topics.h"
-#include "data/rules/Element.h"
 
 namespace rules {
 namespace {
