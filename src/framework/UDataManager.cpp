@@ -208,6 +208,15 @@ std::optional<std::string> UDataManager::TextsFailure(const std::string& table, 
     return TextsFile(table, code) + ".json: the texts do not load: " + failure;
 }
 
+std::map<int, std::string> UDataManager::Texts(const std::string& table, const std::string& column,
+                                               const std::string& code) {
+    std::map<int, std::string> texts;
+    for (const auto& [id, row] : ReadTexts(table, code)) {
+        if (const engine::Json* text = row.Find(column); text && text->IsString()) texts.emplace(id, text->AsString());
+    }
+    return texts;
+}
+
 std::string UDataManager::TextsFile(const std::string& table, const std::string& code) {
     return ULanguageManager::FOLDER + code + "/" + table;
 }

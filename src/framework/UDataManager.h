@@ -44,6 +44,10 @@ public:
     static std::optional<std::string> TextsFailure(const std::string& table, const std::string& code);
     /// The file of a table's texts in a language.
     static std::string TextsFile(const std::string& table, const std::string& code);
+    /// A language's texts for one column of a table, by row id, as the loader lays them over the rows: none where its
+    /// file is missing or does not parse, and none for a row that the file gives no text.
+    static std::map<int, std::string> Texts(const std::string& table, const std::string& column,
+                                            const std::string& code);
 
     /// The rows of T's table whose column `fieldName` reads exactly `value`; all rows when `fieldName` is empty.
     template <class T>

@@ -601,6 +601,11 @@ std::vector<PlantedRow> PlantedRows() {
          {"UIPrefabs/GameSkill/Banner.json", "OnAnimatorEvent", "OnEnd"},
          R"(UIPrefabs/GameSkill/1000.json: the state "1000" must call OnAnimatorEvent exactly once, or the level never )"
          "starts"},
+        // The card past the last page threw as the shop opened, and the goods from it on could never be bought.
+        {"screens",
+         "iconParentTran needs a page for every six rows of UDataShop",
+         {"UIPrefabs/ShopUI.json", R"("repeat": 3)", R"("repeat": 1)"},
+         "UIPrefabs/ShopUI.json: iconParentTran needs a page for every six rows of UDataShop"},
         // The map's first lesson waited for ever for a tap on a level that its own Canvas drew under the overlay.
         {"guidance",
          "the element that a step waits for a tap on has a Canvas of its own, so the overlay covers it",

@@ -214,6 +214,8 @@ std::vector<Mistake> Mistakes() {
          "canReturn"},
         {"screens", Replace("UIPrefabs/GameParts/OrderBubble.json", "\"dish\"", "\"Dish\""), "FoodGroup4",
          "no child \"dish\""},
+        {"screens", Replace("UIPrefabs/MenuUI.json", R"("MenuUI": {)", R"("MenuUI": {"flyCount": 21,)"), "MenuUI.json",
+         "flyCount must not exceed a chapter's levels"},
         {"maps", Cell("UDataLevel", 11021, "chapter", 1), "Map1.json, node \"Level\"", "exactly 22 children"},
         {"maps", Cell("UDataCollect", 20003, "group", 1), "Map1.json", "CollectBuild_1_1_4"},
         {"maps", Replace("UIPrefabs/Map/Map1.json", "[-464, -174]", "[-464, 40]"), "node \"Level/Level7\"",

@@ -14,7 +14,6 @@ bool LoadTables(Report& report);
 void CheckTables(Report& report);
 void CheckLayouts(Report& report);
 void CheckOffers(Report& report);
-void CheckGuidance(Report& report);
 void CheckTemplates(Report& report);
 void CheckScreens(Report& report);
 void CheckMaps(Report& report);

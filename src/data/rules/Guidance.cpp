@@ -1,5 +1,7 @@
-// The tutorial, the soft guide and the stories, as their rows lead from one to the next and what their steps point at
-// in the screens. docs/guidance.md explains them.
+// The tutorial, the soft guide and the stories, as their rows lead from one to the next, what their steps point at in
+// the screens, and the captions that they set in colour. docs/guidance.md explains them.
+
+#include <map>
 
 #include "data/records/UDataGuide.h"
 #include "data/records/UDataOptionalGuide.h"
@@ -7,6 +9,8 @@
 #include "data/rules/Element.h"
 #include "data/rules/Rows.h"
 #include "data/rules/Topics.h"
+#include "engine/io/Resources.h"
+#include "framework/language/ULanguageManager.h"
 
 namespace rules {
 namespace {
@@ -130,6 +134,77 @@ void CheckPaths(Judge& judge) {
                    {CheckAlone("a soft guide's finger that finds no node only points where its template puts it"),
                     "path leads to no node", [](const UDataOptionalGuide& s) { return bool(Follow(s.path)); }},
                });
+}
+
+// Captions
+
+/// The language that the tables are written in.
+constexpr const char* kTablesLanguage = "en";
+
+/// The language key of the caption on the button that a step lifts; empty when it lifts no button with words.
+std::string CaptionKey(const Step& step) {
+    const Element lifted = Follow(step.selectTran);
+    if (!lifted || !lifted.Has("Button")) return {};
+    std::string key;
+    lifted.Walk([&](const Element& node) {
+        if (key.empty() && node.Has("ULanguageItem")) key = node.Fields("ULanguageItem")["key"].AsString();
+    });
+    return key;
+}
+
+/// What a line sets in colour.
+std::vector<std::string> Highlights(const std::string& text) {
+    std::vector<std::string> parts;
+    for (size_t at = text.find("<color="); at != std::string::npos; at = text.find("<color=", at)) {
+        const size_t start = text.find('>', at);
+        const size_t end = start == std::string::npos ? start : text.find("</color>", start);
+        if (end == std::string::npos) break;
+        parts.push_back(text.substr(start + 1, end - start - 1));
+        at = end;
+    }
+    return parts;
+}
+
+bool SameWords(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// A language's texts by key, read as the language service reads them: of a key written twice, the first.
+std::map<std::string, std::string> LanguageTexts(const std::string& code) {
+    std::map<std::string, std::string> texts;
+    const std::string file = engine::Resources::ReadText(ULanguageManager::FOLDER + code, "txt").value_or("");
+    for (auto& [key, text] : ULanguageManager::Parse(file)) texts.emplace(std::move(key), std::move(text));
+    return texts;
+}
+
+/// The steps' texts in a language, by row id.
+std::map<int, std::string> StepTexts(const std::string& code) {
+    if (code != kTablesLanguage) return UDataManager::Texts(Step::TableName, "describe", code);
+    std::map<int, std::string> texts;
+    for (const Step* step : Rows<Step>()) texts[step->id] = step->describe;
+    return texts;
+}
+
+/// A player is told what to tap in words, and finds the button by them: a step that lifts a button with a caption
+/// sets that caption in colour, in every language.
+void CheckCaptions(Judge& judge) {
+    if (!judge.Tries(CheckAlone("a caption that is not set in colour only leaves the player to find the button alone"),
+                     "a step that lifts a button with a caption sets that caption in colour, in every language"))
+        return;
+    for (const std::string& code : engine::Resources::List("Language", "txt")) {
+        const std::map<std::string, std::string> captions = LanguageTexts(code);
+        const std::map<int, std::string> texts = StepTexts(code);
+        for (const Step* step : Rows<Step>()) {
+            const auto caption = captions.find(CaptionKey(*step));
+            const auto text = texts.find(step->id);
+            if (caption == captions.end() || text == texts.end() || text->second.empty()) continue;
+            const auto names = [&](const std::string& part) { return SameWords(part, caption->second); };
+            judge.Expect(Any(Highlights(text->second), names), Where(*step),
+                         Format("lifts the button \"{0}\", so its {1} text must set that caption in colour",
+                                caption->second, code));
+        }
+    }
 }
 
 void CheckSteps(Judge& judge) {
@@ -328,6 +403,7 @@ void CheckStories(Judge& judge) {
 void CheckGuidance(Judge& judge) {
     CheckSteps(judge);
     CheckPaths(judge);
+    CheckCaptions(judge);
     CheckTutorialLevels(judge);
     CheckStories(judge);
 }

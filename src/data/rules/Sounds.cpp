@@ -1,7 +1,8 @@
-// The sound tables: their groups, names and scenes, and the channels that a kitchen's loops take.
+// The sound tables: their groups, names, clips and scenes, and the channels that a kitchen's loops take.
 
 #include "data/rules/Rows.h"
 #include "data/rules/Topics.h"
+#include "engine/audio/AudioClip.h"
 #include "framework/sound/UDataSound.h"
 
 namespace rules {
@@ -37,9 +38,22 @@ bool HasAChannelBesideItsLoops(const Group& group) {
     });
 }
 
+/// Read as the sound service reads it: a file that is missing or no WAV file is no clip.
+void CheckClips(Judge& judge) {
+    if (!judge.Tries(kHeard, "a sound's clip must be a WAV file in its group's path")) return;
+    for (const Group* group : Rows<Group>()) {
+        for (const Sound* sound : RowsWith(&Sound::group, group->name)) {
+            const std::string path = group->path + sound->sndName;
+            judge.Expect(engine::AudioClip::Load(path) != nullptr, Where(*sound),
+                         engine::Format("no clip \"{0}\"", path));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckSounds(Judge& judge) {
+    CheckClips(judge);
     CheckRows<Group>(
         judge,
         {

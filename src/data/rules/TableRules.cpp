@@ -552,6 +552,7 @@ constexpr Topic kTopics[] = {
     {"guidance", rules::CheckGuidance},
     {"sounds", rules::CheckSounds},
     {"models", rules::CheckModels},
+    {"screens", rules::CheckScreens},
 };
 
 rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {

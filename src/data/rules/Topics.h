@@ -15,5 +15,6 @@ void CheckOffers(Judge& judge);
 void CheckGuidance(Judge& judge);
 void CheckSounds(Judge& judge);
 void CheckModels(Judge& judge);
+void CheckScreens(Judge& judge);
 
 }  // namespace rules

@@ -1,18 +1,16 @@
-// The screens: how they open, and the nodes and settings that their code takes for granted.
+// The screens: how they open, and the nodes and settings that their code takes for granted. The settings that are
+// held against the rows are the game's rules.
 
 #include "check/Element.h"
 #include "check/Languages.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
-#include "data/records/UDataShop.h"
 #include "engine/io/Resources.h"
 
 namespace check {
 namespace {
 
 using engine::Json;
-
-constexpr int kGoodsPerPage = 6;
 
 /// Hidden, these would keep the back key unless they give it up.
 constexpr const char* kKeptScreens[] = {"ShopUI", "NoticeGuide", "OptionalGuideUI", "ACEggWindows",
@@ -119,15 +117,6 @@ const ScreenRule kScreenRules[] = {
      }},
     {"MenuUI", "watchVideoObj and packageObj start active",
      [](const Screen& s) { return s.Node("watchVideoObj").IsActive() && s.Node("packageObj").IsActive(); }},
-    {"MenuUI", "flyCount must not exceed a chapter's levels",
-     [](const Screen& s) {
-         return All(Rows<UDataChapter>(IsPlayable),
-                    [&](const UDataChapter* c) { return s["flyCount"].AsInt(10) <= std::ssize(LevelsOf(c->chapter)); });
-     }},
-    {"ShopUI", "iconParentTran needs a page for every six rows of UDataShop",
-     [](const Screen& s) {
-         return s.Node("iconParentTran").Children().size() * kGoodsPerPage >= Rows<UDataShop>().size();
-     }},
     {"RoleUI", "watchVideoLvUp must stay 2, which the red dot counts on",
      [](const Screen& s) { return s["watchVideoLvUp"].AsInt(2) == 2; }},
     {"CollectUI", "stockIndDelay must be above 0", [](const Screen& s) { return s["stockIndDelay"].AsFloat() > 0; }},

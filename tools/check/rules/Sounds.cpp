@@ -1,4 +1,5 @@
-// The sounds' clips: there, heard, and not much louder than the rest. The rows' rules are the game's.
+// The sounds' clips: heard, and not much louder than the rest. The rows' rules, and whether each row has its clip,
+// are the game's.
 
 #include <SDL_audio.h>
 
@@ -63,7 +64,7 @@ void CheckClips(Report& report) {
         for (const Sound* sound : RowsWith(&Sound::group, group->name)) {
             const std::string path = group->path + sound->sndName;
             const engine::AudioClipRef clip = engine::AudioClip::Load(path);
-            if (!report.Expect(clip != nullptr, Where(*sound), engine::Format("no clip \"{0}\"", path))) continue;
+            if (!clip) continue;  // Told by the game's rules.
             const Measures measures = Measure(*clip);
             report.Expect(measures.loudness >= kSilence, path + ".wav", "is silent");
             report.Expect(!measures.clipped, path + ".wav", "is clipped");
