@@ -1,5 +1,7 @@
 #include "data/rules/Element.h"
 
+#include <utility>
+
 #include "data/rules/Rows.h"
 #include "engine/base/Strings.h"
 
@@ -27,7 +29,49 @@ constexpr Mount kMounts[] = {
     {"LevelUp", "itemParentTran", "UIPrefabs/LevelUpIcon/StuffIcon"},
 };
 
+std::vector<Element> RequireChildren(Judge& judge, const Element& parent, const std::string& pattern) {
+    if (pattern == "*") return parent.Children();
+    std::vector<std::string> names;
+    if (const size_t brace = pattern.find('{'); brace != pattern.npos) {
+        const int count = engine::ToInt(pattern.substr(brace + 1, pattern.size() - brace - 2));
+        for (int i = 1; i <= count; ++i) names.push_back(pattern.substr(0, brace) + engine::ToText(i));
+    } else {
+        names = {pattern};
+    }
+    std::vector<Element> found;
+    for (const std::string& name : names) {
+        const Element child = parent.Find(name);
+        if (judge.Expect(bool(child), parent.Where(), Format("no child \"{0}\"", name))) found.push_back(child);
+    }
+    return found;
+}
+
 }  // namespace
+
+std::vector<Element> Require(Judge& judge, const Element& from, const Need& need) {
+    if (!from) return {};
+    std::vector<Element> found = {from};
+    for (const std::string& pattern : engine::Split(need.path, '/')) {
+        for (const Element& parent : std::exchange(found, {})) {
+            for (const Element& child : RequireChildren(judge, parent, pattern)) found.push_back(child);
+        }
+    }
+    for (const Element& element : found) {
+        judge.Expect(need.component.empty() || element.Has(need.component), element.Where(),
+                     "needs the component " + need.component);
+        judge.Expect(need.childCount < 0 || std::ssize(element.Children()) == need.childCount, element.Where(),
+                     Format("needs exactly {0} children", need.childCount));
+    }
+    return found;
+}
+
+void RequireAll(Judge& judge, const Element& from, std::initializer_list<Need> needs) {
+    for (const Need& need : needs) Require(judge, from, need);
+}
+
+std::string Numbered(const std::string& stem, int count) {
+    return stem + "{" + engine::ToText(count) + "}";
+}
 
 Element Follow(const std::string& path) {
     const std::vector<std::string> names = engine::Split(path, '/');

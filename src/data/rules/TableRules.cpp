@@ -552,6 +552,8 @@ constexpr Topic kTopics[] = {
     {"guidance", rules::CheckGuidance},
     {"sounds", rules::CheckSounds},
     {"models", rules::CheckModels},
+    {"layouts", rules::CheckLayouts},
+    {"maps", rules::CheckMaps},
 };
 
 rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {

@@ -15,5 +15,7 @@ void CheckOffers(Judge& judge);
 void CheckGuidance(Judge& judge);
 void CheckSounds(Judge& judge);
 void CheckModels(Judge& judge);
+void CheckLayouts(Judge& judge);
+void CheckMaps(Judge& judge);
 
 }  // namespace rules
