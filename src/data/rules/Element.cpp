@@ -40,8 +40,12 @@ std::vector<Element> RequireChildren(Judge& judge, const Element& parent, const 
     }
     std::vector<Element> found;
     for (const std::string& name : names) {
-        const Element child = parent.Find(name);
-        if (judge.Expect(bool(child), parent.Where(), Format("no child \"{0}\"", name))) found.push_back(child);
+        // The place and the words are written only for a line, since the rules that break play run at every start.
+        if (Element child = parent.Find(name)) {
+            found.push_back(std::move(child));
+        } else {
+            judge.Tell(parent.Where(), Format("no child \"{0}\"", name));
+        }
     }
     return found;
 }
@@ -53,14 +57,14 @@ std::vector<Element> Require(Judge& judge, const Element& from, const Need& need
     std::vector<Element> found = {from};
     for (const std::string& pattern : engine::Split(need.path, '/')) {
         for (const Element& parent : std::exchange(found, {})) {
-            for (const Element& child : RequireChildren(judge, parent, pattern)) found.push_back(child);
+            for (Element& child : RequireChildren(judge, parent, pattern)) found.push_back(std::move(child));
         }
     }
     for (const Element& element : found) {
-        judge.Expect(need.component.empty() || element.Has(need.component), element.Where(),
-                     "needs the component " + need.component);
-        judge.Expect(need.childCount < 0 || std::ssize(element.Children()) == need.childCount, element.Where(),
-                     Format("needs exactly {0} children", need.childCount));
+        if (!need.component.empty() && !element.Has(need.component))
+            judge.Tell(element.Where(), "needs the component " + need.component);
+        if (need.childCount >= 0 && std::ssize(element.Children()) != need.childCount)
+            judge.Tell(element.Where(), Format("needs exactly {0} children", need.childCount));
     }
     return found;
 }
@@ -105,10 +109,12 @@ Element Element::Find(const std::string& relative) const {
     Element found = *this;
     for (const std::string& name : engine::Split(relative, '/')) {
         if (name == ".") continue;
-        const std::vector<Element> children = found.Children();
-        const auto child = std::ranges::find(children, name, &Element::Name);
+        if (!found.node) return {};
+        const auto& children = found.node->children;
+        const auto child = std::ranges::find(children, name, &engine::Blueprint::name);
         if (child == children.end()) return {};
-        found = *child;
+        found.node = &*child;
+        found.path += (found.path.empty() ? "" : "/") + name;
     }
     return found;
 }

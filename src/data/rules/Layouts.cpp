@@ -2,6 +2,7 @@
 // The kitchen looks most nodes up as it builds a station, and a node that is missing there throws, so that the level
 // never starts or stops at the first tap; a node that it looks for and may do without only leaves a look amiss.
 
+#include <map>
 #include <set>
 
 #include "data/records/UDataFood.h"
@@ -37,7 +38,7 @@ struct StationRules {
 class StationNodes {
 public:
     StationNodes(Judge& judge, const StationRules& tried, const Station& station, Element root)
-        : judge(judge), tried(tried), station(station), root(std::move(root)) {}
+        : judge(judge), tried(tried), station(station), root(std::move(root)), views(Views(station)) {}
 
     void Check() {
         switch (station.modelType) {
@@ -139,28 +140,35 @@ private:
         Require(Parts(), holder.Find(name + "/redState"), {"Pro", "Image"});
     }
 
-    /// The markers of a group are read by its place in the list, and one group too many is none.
+    /// The kitchen shows the markers of the first group that the station names, found by its place in the list: a
+    /// group beyond the list throws.
     void CheckLocks() {
         if (!tried.parts && !tried.markers) return;
-        const auto& groups = Element::Load("UIPrefabs/GameUI").Fields("GameUI")["lockObjList"].Items();
         for (size_t group = 1; group <= kLockGroups; ++group) {
             const Element lock = root.Find(Format("lock{0}", group));
             if (!lock) continue;
-            const bool listed =
-                Parts().Expect(group <= groups.size(), lock.Where(), "GameUI.lockObjList has no such group");
-            if (listed && tried.markers) {
-                judge.Expect(std::ssize(groups[group - 1]["objList"].Items()) >= station.countMax, lock.Where(),
-                             "GameUI.lockObjList has no marker for each slot");
+            const auto& groups = Element::Load("UIPrefabs/GameUI").Fields("GameUI")["lockObjList"].Items();
+            if (group > groups.size()) {
+                Parts().Tell(lock.Where(), "GameUI.lockObjList has no such group");
+            } else if (tried.markers && std::ssize(groups[group - 1]["objList"].Items()) < station.countMax) {
+                judge.Tell(lock.Where(), "GameUI.lockObjList has no marker for each slot");
             }
+            return;
         }
     }
 
-    void CheckViews(const Element& holder) {
+    /// A view for each dish of a base, and one for any other station.
+    static std::vector<std::string> Views(const Station& station) {
         std::vector<std::string> views;
-        for (const UDataFood* dish : DishesOf(station)) views.push_back("Stuff_" + engine::Join(dish->stuff, "_"));
-        if (views.empty()) views.push_back(Format("Stuff_{0}", station.id));
+        for (const UDataFood* dish : DishesOf(station))
+            views.push_back("Stuff_" + engine::Join(dish->stuff, "_") + "/*");
+        if (views.empty()) views.push_back(Format("Stuff_{0}/*", station.id));
+        return views;
+    }
+
+    void CheckViews(const Element& holder) {
         for (const std::string& view : views) {
-            for (const Element& layer : Require(Parts(), holder, view + "/*")) CheckLayer(layer);
+            for (const Element& layer : Require(Parts(), holder, view)) CheckLayer(layer);
         }
     }
 
@@ -180,6 +188,7 @@ private:
     const StationRules& tried;
     const Station& station;
     Element root;
+    const std::vector<std::string> views;
 };
 
 void CheckLayout(Judge& judge, const StationRules& tried, bool named, bool numbered, const Element& layout) {
@@ -225,17 +234,25 @@ void CheckLayouts(Judge& judge) {
                                   "a decoration holds its bin \"trash\"");
     if (!stations && !named && !numbered && !tried.Any() && !bins) return;
 
-    std::set<std::string> checked;
+    // The levels share a few layouts and decorations, and each is judged once: these rules run at every start.
+    std::map<std::string, std::vector<int>> layouts;
+    std::set<std::string> decorations;
     for (const UDataLevel* level : Rows<UDataLevel>()) {
-        const Element layout = Element::Load("UIPrefabs/GameLevel/" + level->levelPrefab);
-        if (checked.insert(level->levelPrefab).second) CheckLayout(judge, tried, named, numbered, layout);
-        if (stations) {
-            for (const Station* station : StationsOf(*level)) Require(judge, layout, Format("Stuff/{0}", station->id));
+        std::vector<int>& dishes = layouts[level->levelPrefab];
+        for (const int dish : level->foodLib) {
+            if (!Has(dishes, dish)) dishes.push_back(dish);
         }
-        if (bins) {
-            Require(judge, Element::Load("UIPrefabs/GameLevel/" + level->Decorate), {"trash", "Image"});
-        }
+        decorations.insert(level->Decorate);
     }
+    for (const auto& [name, dishes] : layouts) {
+        const Element layout = Element::Load("UIPrefabs/GameLevel/" + name);
+        CheckLayout(judge, tried, named, numbered, layout);
+        if (!stations) continue;
+        for (const Station* station : StationsOf(dishes)) Require(judge, layout, Format("Stuff/{0}", station->id));
+    }
+    if (!bins) return;
+    for (const std::string& name : decorations)
+        Require(judge, Element::Load("UIPrefabs/GameLevel/" + name), {"trash", "Image"});
 }
 
 }  // namespace rules
