@@ -613,6 +613,37 @@ std::vector<PlantedRow> PlantedRows() {
           R"("note": "One stop on a chapter's road.", "Canvas": {},)"},
          "CFG/UDataGuide.json, row 13001: the element that a step waits for a tap on has a Canvas of its own, so the "
          "overlay covers it"},
+
+        // A station that a level lacks leaves its dishes unmade and the level lost; a name that is no number, or a
+        // part that the kitchen looks up and that is missing, threw as the level started.
+        {"layouts",
+         "a level's layout needs a node under \"Stuff\" for each station",
+         {"UIPrefabs/GameLevel/Level1.json", R"({"name": "10001", )", R"({"name": "10091", )"},
+         R"(UIPrefabs/GameLevel/Level1.json, node "Stuff": no child "10001")"},
+        {"layouts",
+         "a node under a layout's \"Stuff\" is named by a number",
+         {"UIPrefabs/GameLevel/Level1.json", R"({"name": "10012", )", R"({"name": "Rack", )"},
+         R"(UIPrefabs/GameLevel/Level1.json, node "Stuff/Rack": is not named by a station id)"},
+        {"layouts",
+         "a station's node holds the parts that the kitchen looks up for its kind",
+         {"UIPrefabs/GameLevel/Parts/Source.json", R"("name": "ClickBtn")", R"("name": "Click")"},
+         R"(UIPrefabs/GameLevel/Level1.json, node "Stuff/10001": no child "ClickBtn")"},
+        // A map that is missing or lacks a node that its screen looks up threw as it opened, and one with a stop too
+        // few left its last level out of reach.
+        {"maps", "a playable chapter has its map", Cell("UDataChapter", 14003, "chapterOpen", 1),
+         R"(CFG/UDataChapter.json, row 14003: no template "UIPrefabs/Map/Map3")"},
+        {"maps",
+         "a chapter's map has a stop for each of its levels, with the button, icon and number of each",
+         {"UIPrefabs/Map/Map1.json", "[703, -29], [798, -77]]", "[703, -29]]"},
+         R"(UIPrefabs/Map/Map1.json, node "Level": needs exactly 21 children)"},
+        {"maps",
+         "a chapter's map holds the buildings, train and gate that its screen looks up",
+         {"UIPrefabs/Map/Parts/ChapterMap.json", R"({"name": "HUOCHE_OUT")", R"({"name": "OUT")"},
+         R"(UIPrefabs/Map/Map1.json, node "Trale": no child "HUOCHE_OUT")"},
+        {"maps",
+         "the activity's map has a stop for each of its levels, and its boxes what its screen looks up",
+         {"UIPrefabs/Map/Parts/GiftBox.json", R"("name": "light")", R"("name": "glow")"},
+         R"(UIPrefabs/Map/Map901.json, node "box/Box1": no child "light")"},
     };
 }
 

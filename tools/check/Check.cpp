@@ -18,9 +18,9 @@ struct Topic {
 
 // The check's own part of each topic. The game's rules of a topic are reported with it.
 constexpr Topic kTopics[] = {
-    {"tables", CheckTables},   {"layouts", CheckLayouts}, {"offers", CheckOffers},     {"templates", CheckTemplates},
-    {"screens", CheckScreens}, {"maps", CheckMaps},       {"services", CheckServices}, {"texts", CheckTexts},
-    {"sprites", CheckSprites}, {"sounds", CheckSounds},   {"code", CheckCodeNames},    {"unused", CheckUnused},
+    {"tables", CheckTables}, {"offers", CheckOffers},     {"templates", CheckTemplates}, {"screens", CheckScreens},
+    {"maps", CheckMaps},     {"services", CheckServices}, {"texts", CheckTexts},         {"sprites", CheckSprites},
+    {"sounds", CheckSounds}, {"code", CheckCodeNames},    {"unused", CheckUnused},
 };
 
 }  // namespace

@@ -1,36 +1,15 @@
 #include "check/Element.h"
 
 #include <set>
-#include <utility>
 
 #include "check/Rows.h"
 #include "engine/io/Resources.h"
 #include "framework/UContentFaults.h"
 
 namespace check {
-namespace {
 
 using engine::Format;
 using engine::Json;
-
-std::vector<Element> RequireChildren(Report& report, const Element& parent, const std::string& pattern) {
-    if (pattern == "*") return parent.Children();
-    std::vector<std::string> names;
-    if (const size_t brace = pattern.find('{'); brace != pattern.npos) {
-        const int count = engine::ToInt(pattern.substr(brace + 1, pattern.size() - brace - 2));
-        for (int i = 1; i <= count; ++i) names.push_back(pattern.substr(0, brace) + engine::ToText(i));
-    } else {
-        names = {pattern};
-    }
-    std::vector<Element> found;
-    for (const std::string& name : names) {
-        const Element child = parent.Find(name);
-        if (report.Expect(bool(child), parent.Where(), Format("no child \"{0}\"", name))) found.push_back(child);
-    }
-    return found;
-}
-
-}  // namespace
 
 std::vector<Element> StandaloneTemplates() {
     const std::vector<std::string> paths = UContentFaults::Templates();
@@ -46,28 +25,14 @@ std::vector<Element> StandaloneTemplates() {
 }
 
 std::vector<Element> Require(Report& report, const Element& from, const Need& need) {
-    if (!from) return {};
-    std::vector<Element> found = {from};
-    for (const std::string& pattern : engine::Split(need.path, '/')) {
-        for (const Element& parent : std::exchange(found, {})) {
-            for (const Element& child : RequireChildren(report, parent, pattern)) found.push_back(child);
-        }
-    }
-    for (const Element& element : found) {
-        report.Expect(need.component.empty() || element.Has(need.component), element.Where(),
-                      "needs the component " + need.component);
-        report.Expect(need.childCount < 0 || std::ssize(element.Children()) == need.childCount, element.Where(),
-                      Format("needs exactly {0} children", need.childCount));
-    }
+    rules::Judge judge(rules::Judge::Scope::Declare);
+    std::vector<Element> found = rules::Require(judge, from, need);
+    for (const std::string& line : judge.Lines()) report.Add(line);
     return found;
 }
 
 void RequireAll(Report& report, const Element& from, std::initializer_list<Need> needs) {
     for (const Need& need : needs) Require(report, from, need);
-}
-
-std::string Numbered(const std::string& stem, int count) {
-    return stem + "{" + engine::ToText(count) + "}";
 }
 
 void RequireStates(Report& report, const Element& animated, std::initializer_list<std::string> states) {

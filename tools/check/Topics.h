@@ -12,7 +12,6 @@ namespace check {
 bool LoadTables(Report& report);
 
 void CheckTables(Report& report);
-void CheckLayouts(Report& report);
 void CheckOffers(Report& report);
 void CheckTemplates(Report& report);
 void CheckScreens(Report& report);

@@ -1,5 +1,7 @@
 #include "data/rules/Element.h"
 
+#include <utility>
+
 #include "data/rules/Rows.h"
 #include "engine/base/Strings.h"
 
@@ -27,7 +29,53 @@ constexpr Mount kMounts[] = {
     {"LevelUp", "itemParentTran", "UIPrefabs/LevelUpIcon/StuffIcon"},
 };
 
+std::vector<Element> RequireChildren(Judge& judge, const Element& parent, const std::string& pattern) {
+    if (pattern == "*") return parent.Children();
+    std::vector<std::string> names;
+    if (const size_t brace = pattern.find('{'); brace != pattern.npos) {
+        const int count = engine::ToInt(pattern.substr(brace + 1, pattern.size() - brace - 2));
+        for (int i = 1; i <= count; ++i) names.push_back(pattern.substr(0, brace) + engine::ToText(i));
+    } else {
+        names = {pattern};
+    }
+    std::vector<Element> found;
+    for (const std::string& name : names) {
+        // The place and the words are written only for a line, since the rules that break play run at every start.
+        if (Element child = parent.Find(name)) {
+            found.push_back(std::move(child));
+        } else {
+            judge.Tell(parent.Where(), Format("no child \"{0}\"", name));
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+std::vector<Element> Require(Judge& judge, const Element& from, const Need& need) {
+    if (!from) return {};
+    std::vector<Element> found = {from};
+    for (const std::string& pattern : engine::Split(need.path, '/')) {
+        for (const Element& parent : std::exchange(found, {})) {
+            for (Element& child : RequireChildren(judge, parent, pattern)) found.push_back(std::move(child));
+        }
+    }
+    for (const Element& element : found) {
+        if (!need.component.empty() && !element.Has(need.component))
+            judge.Tell(element.Where(), "needs the component " + need.component);
+        if (need.childCount >= 0 && std::ssize(element.Children()) != need.childCount)
+            judge.Tell(element.Where(), Format("needs exactly {0} children", need.childCount));
+    }
+    return found;
+}
+
+void RequireAll(Judge& judge, const Element& from, std::initializer_list<Need> needs) {
+    for (const Need& need : needs) Require(judge, from, need);
+}
+
+std::string Numbered(const std::string& stem, int count) {
+    return stem + "{" + engine::ToText(count) + "}";
+}
 
 Element Follow(const std::string& path) {
     const std::vector<std::string> names = engine::Split(path, '/');
@@ -61,10 +109,12 @@ Element Element::Find(const std::string& relative) const {
     Element found = *this;
     for (const std::string& name : engine::Split(relative, '/')) {
         if (name == ".") continue;
-        const std::vector<Element> children = found.Children();
-        const auto child = std::ranges::find(children, name, &Element::Name);
+        if (!found.node) return {};
+        const auto& children = found.node->children;
+        const auto child = std::ranges::find(children, name, &engine::Blueprint::name);
         if (child == children.end()) return {};
-        found = *child;
+        found.node = &*child;
+        found.path += (found.path.empty() ? "" : "/") + name;
     }
     return found;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "data/rules/Judge.h"
 #include "engine/scene/Blueprint.h"
 
 namespace rules {
@@ -49,5 +51,24 @@ private:
 /// "GameUI/LevelParent/Level1/Stuff/10001": through the screen's template, and through those that the code builds
 /// under its nodes. Empty where the path leads to no node.
 Element Follow(const std::string& path);
+
+/// A node that the code looks up.
+struct Need {
+    Need(std::string path, std::string component = {}, int childCount = -1)
+        : path(std::move(path)), component(std::move(component)), childCount(childCount) {}
+    Need(const char* path) : Need(std::string(path)) {}
+
+    /// "*" stands for every child, and a name that ends in "{3}" for that name with 1, 2 and 3.
+    std::string path;
+    std::string component;
+    /// Exactly so many; -1 for any number.
+    int childCount;
+};
+
+/// Tells what is missing, and answers the nodes that are there.
+std::vector<Element> Require(Judge& judge, const Element& from, const Need& need);
+void RequireAll(Judge& judge, const Element& from, std::initializer_list<Need> needs);
+/// The need for the children `stem`1 to `stem``count`.
+std::string Numbered(const std::string& stem, int count);
 
 }  // namespace rules

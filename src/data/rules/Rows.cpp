@@ -82,11 +82,15 @@ std::vector<const UDataStuff*> FeedersOf(const UDataStuff& station) {
 }
 
 std::vector<const UDataStuff*> StationsOf(const UDataLevel& level) {
+    return StationsOf(level.foodLib);
+}
+
+std::vector<const UDataStuff*> StationsOf(const std::vector<int>& dishes) {
     std::vector<const UDataStuff*> stations;
     const auto add = [&](const UDataStuff* station) {
         if (station && !Has(stations, station)) stations.push_back(station);
     };
-    for (const int dishId : level.foodLib) {
+    for (const int dishId : dishes) {
         const UDataFood* dish = UDataManager::GetValueById<UDataFood>(dishId);
         if (!dish) continue;
         for (const int id : dish->stuff) add(UDataManager::GetValueById<UDataStuff>(id));

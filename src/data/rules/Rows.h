@@ -171,5 +171,7 @@ std::vector<const UDataFood*> DishesOf(const UDataStuff& base);
 std::vector<const UDataStuff*> FeedersOf(const UDataStuff& station);
 /// The stations of a level's dishes, and all that feed them.
 std::vector<const UDataStuff*> StationsOf(const UDataLevel& level);
+/// The same for any dishes, such as those of all the levels that share a kitchen.
+std::vector<const UDataStuff*> StationsOf(const std::vector<int>& dishes);
 
 }  // namespace rules

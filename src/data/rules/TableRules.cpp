@@ -553,6 +553,8 @@ constexpr Topic kTopics[] = {
     {"sounds", rules::CheckSounds},
     {"models", rules::CheckModels},
     {"screens", rules::CheckScreens},
+    {"layouts", rules::CheckLayouts},
+    {"maps", rules::CheckMaps},
 };
 
 rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {

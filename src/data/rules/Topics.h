@@ -16,5 +16,7 @@ void CheckGuidance(Judge& judge);
 void CheckSounds(Judge& judge);
 void CheckModels(Judge& judge);
 void CheckScreens(Judge& judge);
+void CheckLayouts(Judge& judge);
+void CheckMaps(Judge& judge);
 
 }  // namespace rules

@@ -35,6 +35,16 @@ protected:
           {{"id": 11002, "level": 2, "chapter": 1, {0}, "foodLib": "9002,9003,9001"}},
           {{"id": 11801, "level": 801, "chapter": 1, {1}, "foodLib": "9004"}}])",
                                                            kLevelColumns, EndlessColumns(kLevelColumns)));
+        // A kitchen of one plate for each station, since the bundled one holds other kinds under these ids.
+        std::vector<std::string> plates;
+        for (const int id : {10001, 10002, 10003, 10004}) {
+            plates.push_back(engine::Format(R"({{"name": "{0}", "children": [{{"name": "Num_1", "children": [
+              {{"name": "ClickBtn", "UButton": {{}}}}, {{"name": "BG", "children": [{{"name": "Image", "Image": {{}}}}]}},
+              {{"name": "Stuff_{0}", "children": [{{"name": "Stuff_{0}", "Image": {{}}}}]}}]}}]}})",
+                                            id));
+        }
+        WriteContent("UIPrefabs/GameLevel/Level1.json",
+                     R"({"children": [{"name": "Stuff", "children": [)" + engine::Join(plates, ",") + "]}]}");
         // The activity's stations are gone with the bundled ones.
         engine::Json settings =
             engine::Json::Parse(
