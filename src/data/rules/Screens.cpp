@@ -22,8 +22,9 @@ void CheckScreens(Judge& judge) {
         const Element shop = Element::Load("UIPrefabs/ShopUI");
         const Element pages = shop.Search(shop.Fields("ShopUI")["iconParentTran"].AsString());
         if (pages) {
-            judge.Expect(pages.Children().size() * kGoodsPerPage >= Rows<UDataShop>().size(), shop.Where(),
-                         "iconParentTran needs a page for every six rows of UDataShop");
+            // Every row, as the shop lays them out.
+            judge.Expect(pages.Children().size() * kGoodsPerPage >= UDataManager::Find<UDataShop>().size(),
+                         shop.Where(), "iconParentTran needs a page for every six rows of UDataShop");
         }
     }
     if (judge.Tries(CheckAlone("the endless stop only flies in with the levels when a chapter opens"),
