@@ -670,10 +670,16 @@ TEST_P(PlantedMistake, StopsTheStartInTheCheckWords) {
 INSTANTIATE_TEST_SUITE_P(BrokenContent, PlantedMistake, testing::ValuesIn(PlantedRows()),
                          [](const auto& row) { return std::to_string(row.index); });
 
-// Read as the loader reads them, these start, and the check, which reads the loaded rows, finds nothing in them.
+// Read as the loader reads them, these start, and the check, which reads the loaded rows, finds nothing in them. A
+// level ended by its customers reads no time, and one ended by the clock no count of customers.
 TEST(BrokenContentTest, CellsThatTheGameReadsAsLegalStartAndPassTheCheck) {
-    for (const ContentEdit& edit : {Cell("UDataLevel", 11001, "id", 11001.0), Cell("UDataLevel", 11002, "id", " 11002"),
-                                    Cell("UDataGameConfig", 21004, "value", " 5 ")}) {
+    for (const ContentEdit& edit :
+         {Cell("UDataLevel", 11001, "id", 11001.0), Cell("UDataLevel", 11002, "id", " 11002"),
+          Cell("UDataGameConfig", 21004, "value", " 5 "),
+          ContentEdit{"CFG/UDataLevel.json", R"("levelType": 1, "NPCCount": 5, "LevelTime": 0, )",
+                      R"("levelType": 1, "NPCCount": 5, )"},
+          ContentEdit{"CFG/UDataLevel.json", R"("levelType": 2, "NPCCount": 0, "LevelTime": 60, )",
+                      R"("levelType": 2, "LevelTime": 60, )"}}) {
         SCOPED_TRACE(edit.to);
         const engine::TemporaryFolder folder;
         engine::Files::Write(folder.Path() + "/" + edit.file, EditedBundled(edit));

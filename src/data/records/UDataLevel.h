@@ -21,13 +21,14 @@ public:
     UDATA_COLUMN(std::string, fixFood, 固定订单, "");  ///< Fixed orders: dish ids joined by "_", orders by ";".
     UDATA_COLUMN(int, sameFoodNum, 相同食物间隔, 0);   ///< Window of recent dishes that are not repeated.
     UDATA_COLUMN(std::string, foodScreenNum, 食物同屏数量,
-                 "");                                    ///< dish_cap;...: how often a dish may be drawn in a window.
-    UDATA_COLUMN(std::string, countLib, 订单数量库);     ///< size_weight;... for the order sizes 1, 2 and 3.
-    UDATA_COLUMN(float, waveTime, 出场间隔);             ///< Seconds between arrivals; also added to patience.
-    UDATA_COLUMN(float, interValTime, 间隔浮动, 0);      ///< Spread of that interval, either way.
-    UDATA_COLUMN(int, levelType, 关卡类型);              ///< An EndLevelType: 1 by customers, 2 by the clock.
-    UDATA_COLUMN(int, NPCCount, 顾客数量);               ///< Customers of a customer-count level.
-    UDATA_COLUMN(float, LevelTime, 关卡时间);            ///< Seconds of a time level.
+                 "");                                 ///< dish_cap;...: how often a dish may be drawn in a window.
+    UDATA_COLUMN(std::string, countLib, 订单数量库);  ///< size_weight;... for the order sizes 1, 2 and 3.
+    UDATA_COLUMN(float, waveTime, 出场间隔);          ///< Seconds between arrivals; also added to patience.
+    UDATA_COLUMN(float, interValTime, 间隔浮动, 0);   ///< Spread of that interval, either way.
+    UDATA_COLUMN(int, levelType, 关卡类型);           ///< An EndLevelType: 1 by customers, 2 by the clock.
+    // Each is read by its kind of level alone, which the level rules hold to a number above 0.
+    UDATA_COLUMN(int, NPCCount, 顾客数量, 0);            ///< Customers of a customer-count level.
+    UDATA_COLUMN(float, LevelTime, 关卡时间, 0);         ///< Seconds of a time level.
     UDATA_COLUMN(int, winCondition, 胜利条件);           ///< A LevelWinCondition.
     UDATA_COLUMN(int, lostCondition, 失败条件, 0);       ///< A LevelLostCondition.
     UDATA_COLUMN(std::string, levelTarget, 关卡目标);    ///< Thresholds of one, two and three stars, joined by ";".
