@@ -227,7 +227,8 @@ std::map<int, std::string> UDataManager::TableTexts(const std::string& table, st
     const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
     const auto at = std::ranges::find(columns, column);
     if (!loaded || at == columns.end()) return texts;
-    for (size_t i = 0; i < loaded->rows.size(); ++i) texts.emplace(loaded->rows[i]->id, loaded->written[i][at - columns.begin()]);
+    for (size_t i = 0; i < loaded->rows.size(); ++i)
+        texts.emplace(loaded->rows[i]->id, loaded->written[i][at - columns.begin()]);
     return texts;
 }
 

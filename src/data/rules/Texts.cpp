@@ -22,8 +22,8 @@ namespace {
 using engine::Format;
 using engine::Json;
 
-constexpr Effect kLook =
-    CheckAlone("a text's look: a glyph that no font has draws as a box, and a tag or a picture written amiss as letters");
+constexpr Effect kLook = CheckAlone(
+    "a text's look: a glyph that no font has draws as a box, and a tag or a picture written amiss as letters");
 constexpr Effect kEnglish = CheckAlone("a text that is not translated shows in English, or blank, and play goes on");
 constexpr Effect kUnseen = CheckAlone("a text for a row or a column that the table does not show is never seen");
 constexpr Effect kDiffers =
@@ -153,8 +153,9 @@ void CheckTranslations(Judge& judge, const Tried& tried, const std::string& tabl
     for (const auto& [id, first] : english.front()) {
         const auto own = translated.find(id);
         for (size_t column = 0; column < columns.size(); ++column) {
-            judge.Expect(english[column].at(id).empty() || (own != translated.end() && own->second.Has(columns[column])),
-                         Format("{0}, row {1}", file, id), Format("no text for \"{0}\"", columns[column]));
+            judge.Expect(
+                english[column].at(id).empty() || (own != translated.end() && own->second.Has(columns[column])),
+                Format("{0}, row {1}", file, id), Format("no text for \"{0}\"", columns[column]));
         }
     }
 }
