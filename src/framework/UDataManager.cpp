@@ -217,6 +217,21 @@ std::map<int, std::string> UDataManager::Texts(const std::string& table, const s
     return texts;
 }
 
+std::map<int, engine::Json> UDataManager::TextRows(const std::string& table, const std::string& code) {
+    return ReadTexts(table, code);
+}
+
+std::map<int, std::string> UDataManager::TableTexts(const std::string& table, std::string_view column) {
+    std::map<int, std::string> texts;
+    const Table* loaded = Loaded().Named(table);
+    const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
+    const auto at = std::ranges::find(columns, column);
+    if (!loaded || at == columns.end()) return texts;
+    for (size_t i = 0; i < loaded->rows.size(); ++i)
+        texts.emplace(loaded->rows[i]->id, loaded->written[i][at - columns.begin()]);
+    return texts;
+}
+
 std::string UDataManager::TextsFile(const std::string& table, const std::string& code) {
     return ULanguageManager::FOLDER + code + "/" + table;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "framework/UDataBase.h"
 
 /// Loads the design tables ("CFG/<record class>") on first use and answers queries on them. A table that fails to
@@ -48,6 +50,12 @@ public:
     /// file is missing or does not parse, and none for a row that the file gives no text.
     static std::map<int, std::string> Texts(const std::string& table, const std::string& column,
                                             const std::string& code);
+    /// A language's file of texts for a table, by row id, as the loader reads it: of an id given twice, the first; none
+    /// where the file is missing or does not parse.
+    static std::map<int, engine::Json> TextRows(const std::string& table, const std::string& code);
+    /// A table's own texts for one column, by row id, as the loader read them from the table: what shows in English.
+    /// None for a table that is not loaded or a column that is no text of it.
+    static std::map<int, std::string> TableTexts(const std::string& table, std::string_view column);
 
     /// The rows of T's table whose column `fieldName` reads exactly `value`; all rows when `fieldName` is empty.
     template <class T>

@@ -368,6 +368,20 @@ TEST(CheckTest, EveryTableTextHasItsTranslationAndNothingElseIsTranslated) {
     EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("row 5001: no text"))));
 }
 
+// A row's text is judged as the game shows it: a number as its digits, a text up to its "&", and of a translation given
+// twice the first, which the loader lays.
+TEST(CheckTest, TheRowsTextsAreJudgedAsTheGameShowsThem) {
+    using testing::HasSubstr;
+    const auto findings = Findings({Cell("UDataShop", 5001, "name", 500), Cell("UDataFood", 9002, "name", "Bun & 🍔"),
+                                    Write("Language/zh_Hans/UDataRole.json", R"([{"id": 1001, "name": "布兰博"},
+                                           {"id": 1001, "name": "🍔"}])")},
+                                   {"texts", "tables"});
+    EXPECT_THAT(findings, testing::Contains("CFG/UDataFood.json, row 9002: name is cut off at its \"&\""));
+    EXPECT_THAT(findings, testing::Contains("Language/zh_Hans/UDataRole.json, row 1001: is given twice"));
+    EXPECT_THAT(findings, testing::Not(testing::Contains(testing::AnyOf(HasSubstr("🍔"), HasSubstr("no text here"),
+                                                                        HasSubstr("row 1001: no text for \"name\"")))));
+}
+
 TEST(CheckTest, ALanguageFileMayBeginWithAByteOrderMark) {
     const auto marked = [](std::string file) {
         return Plant{std::move(file), [](const std::string& bundled) { return "\xEF\xBB\xBF" + bundled; }};

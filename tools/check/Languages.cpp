@@ -37,13 +37,4 @@ const Language::Entry* Language::Find(const std::string& key) const {
     return found == entries.end() ? nullptr : &*found;
 }
 
-std::set<int> Placeholders(const std::string& text) {
-    std::set<int> numbers;
-    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-        const size_t length = text.find_first_of("},:", open) - open - 1;
-        if (const auto number = engine::ParseInt(text.substr(open + 1, length))) numbers.insert(*number);
-    }
-    return numbers;
-}
-
 }  // namespace check

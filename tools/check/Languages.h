@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/rules/Texts.h"
+
 namespace check {
 
 /// A language file line by line, with the repeated and malformed lines that the game would pass over.
@@ -25,7 +27,6 @@ struct Language {
     std::vector<Entry> entries;
 };
 
-/// The numbers of a text's "{0}", "{1}", ...
-std::set<int> Placeholders(const std::string& text);
+using rules::Placeholders;
 
 }  // namespace check

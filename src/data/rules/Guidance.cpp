@@ -8,6 +8,7 @@
 #include "data/records/UDataStory.h"
 #include "data/rules/Element.h"
 #include "data/rules/Rows.h"
+#include "data/rules/Texts.h"
 #include "data/rules/Topics.h"
 #include "engine/io/Resources.h"
 #include "framework/language/ULanguageManager.h"
@@ -137,9 +138,6 @@ void CheckPaths(Judge& judge) {
 }
 
 // Captions
-
-/// The language that the tables are written in.
-constexpr const char* kTablesLanguage = "en";
 
 /// The language key of the caption on the button that a step lifts; empty when it lifts no button with words.
 std::string CaptionKey(const Step& step) {

@@ -555,6 +555,7 @@ constexpr Topic kTopics[] = {
     {"screens", rules::CheckScreens},
     {"layouts", rules::CheckLayouts},
     {"maps", rules::CheckMaps},
+    {"texts", rules::CheckTexts},
 };
 
 rules::Judge Run(rules::Judge::Scope scope, const std::vector<std::string>& topics) {

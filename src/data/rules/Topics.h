@@ -18,5 +18,6 @@ void CheckModels(Judge& judge);
 void CheckScreens(Judge& judge);
 void CheckLayouts(Judge& judge);
 void CheckMaps(Judge& judge);
+void CheckTexts(Judge& judge);
 
 }  // namespace rules

@@ -1,129 +1,30 @@
-// The language files, the tables' texts in every language, and the texts that templates show as written.
+// The language files, the tables' files of texts as they are written, and the texts that templates show as written. The
+// rows' texts are the game's rules (topic "texts").
 
-#include <algorithm>
-#include <map>
 #include <set>
 
 #include "check/Element.h"
 #include "check/Languages.h"
 #include "check/Rows.h"
 #include "check/Topics.h"
-#include "engine/core/Slots.h"
-#include "engine/draw/Fonts.h"
-#include "engine/draw/Utf8.h"
+#include "data/rules/Texts.h"
 #include "engine/io/Resources.h"
 #include "framework/UDataManager.h"
 #include "framework/language/ULanguageManager.h"
-#include "uikit/MyRichText.h"
 
 namespace check {
 namespace {
 
 using engine::Format;
 using engine::Json;
-
-enum class Script { Any, Latin, Chinese };
-
-/// The language that the tables are written in.
-constexpr const char* kTablesLanguage = "en";
-/// The words that a Chinese text keeps in Latin letters, each with the reason.
-constexpr const char* kKeptLatin = "Language/KeptLatin";
-
-Script ScriptOf(const std::string& code) {
-    if (code == kTablesLanguage) return Script::Latin;
-    return code.starts_with("zh") ? Script::Chinese : Script::Any;
-}
-
-const std::set<std::string>& KeptLatin() {
-    struct Words {
-        std::set<std::string> words = [] {
-            std::set<std::string> words;
-            const Json list = ReadJson(kKeptLatin);
-            for (const auto& [word, reason] : list.Members()) words.insert(word);
-            return words;
-        }();
-    };
-    return engine::Slot<Words>().words;
-}
-
-bool IsLatinLetter(char letter) {
-    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
-}
-
-/// A rich text without its tags, and with its line breaks.
-std::string WithoutTags(const std::string& text) {
-    std::string readable = engine::Replace(text, ULanguageManager::NEWLINESTR, "\n");
-    for (size_t open = readable.find('<'); open != readable.npos; open = readable.find('<', open)) {
-        const size_t close = readable.find('>', open);
-        readable.erase(open, close == readable.npos ? close : close - open + 1);
-    }
-    return readable;
-}
-
-/// The runs of two or more Latin letters that the player reads.
-std::vector<std::string> LatinWords(const std::string& text) {
-    std::vector<std::string> words;
-    const std::string readable = WithoutTags(text);
-    for (auto at = readable.begin(); at != readable.end();) {
-        const auto end = std::find_if_not(at, readable.end(), IsLatinLetter);
-        if (end - at >= 2) words.emplace_back(at, end);
-        at = end == at ? end + 1 : end;
-    }
-    return words;
-}
-
-/// Whether a text that is not empty shows nothing but space. A placeholder or a picture shows something.
-bool IsBlank(const std::string& text) {
-    if (text.empty() || engine::Contains(text, "<quad")) return false;
-    const std::string shown = WithoutTags(text);
-    for (std::string_view rest = shown; !rest.empty();) {
-        const char32_t code = engine::Utf8::TakeFirst(rest);
-        if (!Has(std::u32string_view(U" \t\r\n\u00A0\u3000"), code)) return false;
-    }
-    return true;
-}
-
-/// With its punctuation and the full-width forms.
-bool IsChinese(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
-}
-
-size_t Occurrences(const std::string& text, std::string_view part) {
-    return engine::Split(text, part).size() - 1;
-}
+using rules::kKeptLatin;
+using rules::kTablesLanguage;
+using rules::LatinWords;
+using rules::Script;
+using rules::ScriptOf;
 
 void CheckShown(Report& report, const std::string& where, const std::string& text, Script script) {
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::string_view before = rest;
-        const char32_t code = engine::Utf8::TakeFirst(rest);
-        const std::string_view character = before.substr(0, before.size() - rest.size());
-        // The text ends at a NUL where it is drawn, and a malformed character draws as a box.
-        if (!report.Expect(code != 0, where, "holds a NUL character") ||
-            !report.Expect(code != U'\uFFFD' || character == "\uFFFD", where, "holds bytes that are not UTF-8"))
-            continue;
-        report.Expect(code == '\n' || engine::Fonts::Shared().HasGlyph(code), where,
-                      Format("no font has \"{0}\"", character));
-        report.Expect(script != Script::Latin || !IsChinese(code), where, "Chinese in an English text");
-    }
-    report.Expect(!IsBlank(text), where, "the text is blank");
-    if (script == Script::Chinese) {
-        std::vector<std::string> english;
-        for (const std::string& word : LatinWords(text)) {
-            if (!KeptLatin().contains(word) && !Has(english, '"' + word + '"')) english.push_back('"' + word + '"');
-        }
-        report.Expect(english.empty(), where,
-                      Format("{0} {1} in Latin letters; a word that must stay so is listed in {2}.json",
-                             engine::Join(english, ", "), english.size() == 1 ? "is" : "are", kKeptLatin));
-    }
-    for (const std::string tag : {"color", "size"}) {
-        report.Expect(Occurrences(text, "<" + tag + "=") == Occurrences(text, "</" + tag + ">"), where,
-                      Format("the <{0}> tags are not closed in pairs", tag));
-    }
-    if (!engine::Contains(text, "<quad")) return;
-    const std::vector<QuadProperty> pictures = MyRichText::GetRegexMatchVal(text);
-    report.Expect(pictures.size() == Occurrences(text, "<quad"), where,
-                  "a picture is written exactly like <quad emoji=NAME size=40 width=1.5 downOffset=0/>");
-    for (const QuadProperty& picture : pictures) report.ExpectExists(Kind::Sprite, picture.imgName, where);
+    for (const std::string& words : rules::ShownFaults(text, script)) report.Add(where, words);
 }
 
 void CheckLanguage(Report& report, const std::string& code) {
@@ -146,60 +47,18 @@ void CheckLanguage(Report& report, const std::string& code) {
     }
 }
 
-/// The pictures of a rich text, in order.
-std::vector<std::string> Pictures(const std::string& text) {
-    std::vector<std::string> names;
-    for (const QuadProperty& picture : MyRichText::GetRegexMatchVal(text)) names.push_back(picture.imgName);
-    return names;
-}
-
-/// A language's file of texts for a table: a text for every text that the table writes, and nothing else.
+/// A language's file of texts for a table as it is written: one that does not parse, which the start refuses, and what
+/// the loader passes over, a row without an id and an id given twice, of which it lays only the first.
 void CheckTableTexts(Report& report, const std::string& table, const std::string& code) {
-    const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
     const std::string path = UDataManager::TextsFile(table, code);
-    const std::string file = path + ".json";
-    const std::vector<WrittenRow> rows = WrittenRows(table);
-    const Json texts = ReadJson(path);
-    if (!engine::Resources::Exists(path, "json")) {
-        const bool writesNone = All(rows, [&](const WrittenRow& row) {
-            return All(columns, [&](std::string_view column) { return row.cells[column].AsString().empty(); });
-        });
-        report.Expect(writesNone, file, "is missing, so the table's texts show in English");
-        return;
-    }
     if (const auto failure = UDataManager::TextsFailure(table, code)) return report.Add(*failure);
-
-    std::map<int, const Json*> textsOfRow;
+    const std::string file = path + ".json";
+    const Json texts = ReadJson(path);
+    std::set<int> ids;
     for (const Json& own : texts.Items()) {
-        const int id = own["id"].AsInt();
-        const std::string where = Format("{0}, row {1}", file, id);
         if (!report.Expect(own["id"].IsInt(), file, "a row without an id: " + own.Dump())) continue;
-        report.Expect(textsOfRow.emplace(id, &own).second, where, "is given twice");
-        const Json* original = nullptr;
-        for (const WrittenRow& row : rows) {
-            if (row.id == id) original = &row.cells;
-        }
-        if (!report.Expect(original, where, TableFile(table) + " has no such row")) continue;
-        for (const auto& [column, text] : own.Members()) {
-            if (column == "id") continue;
-            const std::string place = where + ", " + column;
-            if (!report.Expect(Has(columns, column), place, "is no text column of " + table)) continue;
-            const std::string& english = (*original)[column].AsString();
-            if (!report.Expect(!english.empty(), place, "the table has no text here")) continue;
-            if (!report.Expect(text.IsString() && !text.AsString().empty(), place, "is not a text")) continue;
-            CheckShown(report, place, text.AsString(), ScriptOf(code));
-            report.Expect(Placeholders(text.AsString()) == Placeholders(english), place,
-                          "the placeholders differ from " + TableFile(table));
-            report.Expect(Pictures(text.AsString()) == Pictures(english), place,
-                          "the pictures differ from " + TableFile(table));
-        }
-    }
-    for (const WrittenRow& row : rows) {
-        const auto own = textsOfRow.find(row.id);
-        for (const std::string_view column : columns) {
-            report.Expect(row.cells[column].AsString().empty() || (own != textsOfRow.end() && own->second->Has(column)),
-                          Format("{0}, row {1}", file, row.id), Format("no text for \"{0}\"", column));
-        }
+        report.Expect(ids.insert(own["id"].AsInt()).second, Format("{0}, row {1}", file, own["id"].AsInt()),
+                      "is given twice");
     }
 }
 
@@ -211,15 +70,9 @@ void CheckTexts(Report& report) {
     report.Expect(ReadJson(kKeptLatin).IsObject(), std::string(kKeptLatin) + ".json",
                   "must be an object of the words and why each stays in Latin letters");
     for (const std::string& table : TableNames()) {
-        const std::vector<std::string_view> columns = UDataBase::TextColumns(table);
-        for (const WrittenRow& row : WrittenRows(table)) {
-            for (const std::string_view column : columns) {
-                CheckShown(report, Format("{0}, {1}", RowPlace(table, row.id), column), row.cells[column].AsString(),
-                           Script::Latin);
-            }
-        }
+        if (UDataBase::TextColumns(table).empty()) continue;
         for (const std::string& code : codes) {
-            if (code != kTablesLanguage && !columns.empty()) CheckTableTexts(report, table, code);
+            if (code != kTablesLanguage) CheckTableTexts(report, table, code);
         }
     }
     for (const std::string& folder : engine::Resources::ListFolders("Language")) {
