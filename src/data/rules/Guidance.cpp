@@ -178,10 +178,9 @@ std::map<std::string, std::string> LanguageTexts(const std::string& code) {
 
 /// The steps' texts in a language, by row id.
 std::map<int, std::string> StepTexts(const std::string& code) {
+    // A record holds the texts of the language that is laid over the table, so the table's own are read as written.
     if (code != kTablesLanguage) return UDataManager::Texts(Step::TableName, "describe", code);
-    std::map<int, std::string> texts;
-    for (const Step* step : Rows<Step>()) texts[step->id] = step->describe;
-    return texts;
+    return UDataManager::TableTexts(Step::TableName, "describe");
 }
 
 /// A player is told what to tap in words, and finds the button by them: a step that lifts a button with a caption
