@@ -15,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "framework/UContentFaults.h"
 #include "framework/language/ULanguageManager.h"
@@ -75,6 +76,9 @@ void Game::Start(const GameOptions& options, const std::string& systemLanguage) 
     // Played on, a broken file would only show as a map without levels, or a screen that never ends; a row that breaks
     // a rule of the tables as a level that costs nothing, or one that never ends.
     std::vector<std::string> faults = UContentFaults::Find();
+    // The rules follow the lessons, the customers and the kitchens into their templates, which the screens build
+    // from later: built side by side, they cost the start little.
+    if (faults.empty()) engine::Blueprint::Prepare();
     if (faults.empty()) faults = TableRules::Faults();
     if (!faults.empty()) throw std::runtime_error(engine::Join(faults, "\n"));
     // Left to the boot's loading routine, a row that the queries cannot take would end the routine and leave its bar

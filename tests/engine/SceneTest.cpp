@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Slots.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -246,6 +248,28 @@ TEST_F(SceneTest, TemplatesExtendEmbedAndRepeat) {
     EXPECT_EQ(panel->LocalPosition(), Vec3(-10, -10));
     ASSERT_EQ(panel->ChildCount(), 2);
     EXPECT_EQ(panel->Child(0)->Name() + panel->Child(1)->Name(), "FirstTitle7");
+}
+
+// The start builds the kept templates ahead, side by side. What it builds is what a screen would have built, and a
+// mistake is logged where the template is then used, as it would have been.
+TEST_F(SceneTest, TemplatesBuiltAheadAreBuiltAlikeAndTheirMistakesAreLoggedWhereTheyAreUsed) {
+    WriteContent("Base.json", R"({"params": {"n": 1}, "Probe": {"number": "$n"},
+        "children": [{"name": "Cell${i}", "repeat": 2, "children": [{"name": "Inner${n}"}]}]})");
+    WriteContent("Good.json", R"({"extends": "Base", "with": {"n": 7}, "at": {"Cell2": {"index": 0}}})");
+    WriteContent("Bad.json", R"({"children": [{"name": "Culprit", "extends": "Nowhere"}]})");
+    for (const char* path : {"Base", "Good", "Bad"})
+        ASSERT_FALSE(Blueprint::Keep(Blueprint::Read(Resources::Folders(), path)));
+    Blueprint::Prepare();
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+
+    const Ref<Node> good = Instantiate("Good");
+    EXPECT_EQ(good->Get<Probe>()->number, 7);
+    ASSERT_EQ(good->ChildCount(), 2);
+    EXPECT_EQ(good->Child(0)->Name() + good->Child(1)->Name(), "Cell2Cell1");
+    EXPECT_TRUE(good->At("Cell1/Inner7"));
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+    Instantiate("Bad");
+    EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr("Bad.json"), HasSubstr("no template \"Nowhere\""))));
 }
 
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndNode) {

@@ -1,8 +1,10 @@
 #include "engine/scene/Blueprint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <map>
+#include <thread>
 
 #include "engine/base/Strings.h"
 #include "engine/core/Slots.h"
@@ -21,10 +23,21 @@ struct Cache {
     std::map<std::string, Blueprint> blueprints;
 };
 
+/// On a thread that builds templates ahead of `Load` (`Blueprint::Prepare`): whether the template being built has
+/// met anything that `Load` would log, or a file that was not kept, so that it is left to `Load`.
+thread_local bool preparing = false;
+thread_local bool spoilt = false;
+
 /// Reads a file once, and logs its failure then.
 const Blueprint::File& ReadFile(const std::string& path) {
     auto& files = Slot<Cache>().files;
     if (const auto found = files.find(path); found != files.end()) return found->second;
+    if (preparing) {
+        // Reading and keeping it are `Load`'s.
+        static const Blueprint::File none;
+        spoilt = true;
+        return none;
+    }
     const Blueprint::File& file = files.emplace(path, Blueprint::Read(Resources::Folders(), path)).first->second;
     if (!file.failure.empty()) ReportTemplateError(path, "", file.failure);
     return file;
@@ -231,6 +244,39 @@ const Blueprint* Blueprint::Load(const std::string& path) {
     return &entry->second;
 }
 
+void Blueprint::Prepare() {
+    Cache& cache = Slot<Cache>();
+    std::vector<const File*> unbuilt;
+    for (const auto& [path, file] : cache.files) {
+        if (file.json && file.failure.empty() && !cache.blueprints.contains(path)) unbuilt.push_back(&file);
+    }
+    std::vector<std::optional<Blueprint>> built(unbuilt.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        preparing = true;
+        for (std::size_t i = next++; i < unbuilt.size(); i = next++) {
+            spoilt = false;
+            Blueprint blueprint;
+            blueprint.name = unbuilt[i]->path.substr(unbuilt[i]->path.rfind('/') + 1);
+            try {
+                Expander(unbuilt[i]->path, 0).ApplyFile(blueprint, *unbuilt[i]->json, Json());
+            } catch (const std::exception&) {
+                spoilt = true;
+            }
+            if (!spoilt) built[i] = std::move(blueprint);
+        }
+        preparing = false;
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < count; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < unbuilt.size(); ++i) {
+        if (built[i]) cache.blueprints.try_emplace(unbuilt[i]->path, std::move(*built[i]));
+    }
+}
+
 Blueprint::File Blueprint::Read(const std::vector<std::string>& folders, const std::string& path) {
     File file{path, std::nullopt, {}};
     const std::optional<std::string> located = Resources::LocateIn(folders, path, "json");
@@ -270,6 +316,10 @@ std::set<std::string> Blueprint::Extended(const Json& json) {
 }
 
 void ReportTemplateError(const std::string& file, const std::string& node, const std::string& message) {
+    if (preparing) {
+        spoilt = true;
+        return;
+    }
     Log::Exception(Format("{0}.json{1}: {2}", file, node.empty() ? "" : ", node \"" + node + "\"", message));
 }
 

@@ -36,6 +36,10 @@ struct Blueprint {
     /// Keeps a file for `Load`, unless that path was read before, and answers why the template does not load, such
     /// as where its JSON breaks off. Nothing for one that loads or is missing. Logs nothing.
     static std::optional<std::string> Keep(File file);
+    /// Builds the kept templates that `Load` has not built yet, on threads of their own, so that `Load` then finds
+    /// them built. One whose building would log a mistake, or read a file that was not kept, is left to `Load`, which
+    /// logs it as ever. Nothing else may use the templates meanwhile.
+    static void Prepare();
     /// The templates that a template's text extends by a name written out, at any depth. A name that a parameter fills
     /// in is the building's to find.
     static std::set<std::string> Extended(const Json& json);
