@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/StatColumns.h"
 #include "framework/UDataBase.h"
 
 /// A cook. The player owns one while the item store counts its id. Nothing in play reads the combat figures.
@@ -14,16 +15,7 @@ public:
     UDATA_COLUMN(int, videoTime, 视频次数, 0);       ///< Videos that unlock it; 0 for no such offer.
     UDATA_COLUMN(int, skillBox, 技能);               ///< The id of its skill.
     UDATA_COLUMN(std::string, describe, 描述);
-    UDATA_COLUMN(float, attack, 攻击, 0);
-    UDATA_COLUMN(float, attackInc, 攻击成长, 0);
-    UDATA_COLUMN(int, hp, 生命, 0);
-    UDATA_COLUMN(int, hpInc, 生命成长, 0);
-    UDATA_COLUMN(float, defence, 防御, 0);
-    UDATA_COLUMN(float, defenceInc, 防御成长, 0);
-    UDATA_COLUMN(float, dodge, 闪避, 0);
-    UDATA_COLUMN(float, dodgeInc, 闪避成长, 0);
-    UDATA_COLUMN(float, critChance, 暴击率, 0);
-    UDATA_COLUMN(float, critChanceInc, 暴击率成长, 0);
+    UDATA_STAT_COLUMNS();
     UDATA_COLUMN(std::string, skillAudio, 技能音效);
     UDATA_COLUMN(std::string, enterAudio, 出场音效);
     UDATA_COLUMN(std::string, idleAudio, 待机音效);  ///< Voices joined by ";".
