@@ -14,12 +14,12 @@
 #include "app/Game.h"
 #include "check/Check.h"
 #include "data/rules/TableRules.h"
-#include "drive/Script.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Store.h"
 #include "support/Commands.h"
 #include "support/GameTest.h"
+#include "support/Starts.h"
 #include "support/WriteFaults.h"
 
 using testing::HasSubstr;
@@ -224,13 +224,9 @@ TEST(BrokenContentTest, TheGameRefusesToStartWithTheCheckWordsThatNameTheFile) {
         ASSERT_THAT(first, HasSubstr(words));
         const std::string told = first.substr(first.find(": ") + 2);
 
-        drive::Session session;
-        session.options.game.contentFolders = {folder.Path()};
-        session.printer = [](const std::string&) {};
-        drive::Script script(session);
-        EXPECT_FALSE(script.Run("until LoginUI", "script"));
-        EXPECT_THAT(script.Complaints(), testing::Contains(testing::StartsWith("script:1: until LoginUI: " + told)));
-        session.Stop();
+        const Start start = StartOn(folder.Path());
+        EXPECT_FALSE(start.reachedTheTitle);
+        EXPECT_THAT(start.complaints, testing::Contains(testing::StartsWith("script:1: until LoginUI: " + told)));
 
         const std::vector<std::string> findings = check::Run({folder.Path()});
         ASSERT_FALSE(findings.empty());
@@ -633,13 +629,9 @@ TEST_P(PlantedMistake, StopsTheStartInTheCheckWords) {
     const engine::TemporaryFolder folder;
     engine::Files::Write(folder.Path() + "/" + edit.file, edit.from.empty() ? edit.to : EditedBundled(edit));
 
-    drive::Session session;
-    session.options.game.contentFolders = {folder.Path()};
-    session.printer = [](const std::string&) {};
-    drive::Script script(session);
-    EXPECT_FALSE(script.Run("until LoginUI", "script"));
-    EXPECT_THAT(script.Complaints(), testing::Contains(HasSubstr(expected)));
-    session.Stop();
+    const Start start = StartOn(folder.Path());
+    EXPECT_FALSE(start.reachedTheTitle);
+    EXPECT_THAT(start.complaints, testing::Contains(HasSubstr(expected)));
 
     EXPECT_THAT(check::Run({folder.Path()}), testing::Contains(expected));
 }
@@ -661,12 +653,8 @@ TEST(BrokenContentTest, CellsThatTheGameReadsAsLegalStartAndPassTheCheck) {
         const engine::TemporaryFolder folder;
         engine::Files::Write(folder.Path() + "/" + edit.file, EditedBundled(edit));
 
-        drive::Session session;
-        session.options.game.contentFolders = {folder.Path()};
-        session.printer = [](const std::string&) {};
-        drive::Script script(session);
-        EXPECT_TRUE(script.Run("until LoginUI", "script")) << engine::Join(script.Complaints(), "\n");
-        session.Stop();
+        const Start start = StartOn(folder.Path());
+        EXPECT_TRUE(start.reachedTheTitle) << engine::Join(start.complaints, "\n");
 
         EXPECT_THAT(check::Run({folder.Path()}), testing::IsEmpty());
     }
@@ -704,12 +692,8 @@ TEST(BrokenContentTest, FilesThatTheGameNeverReadsStopNothing) {
     engine::Files::Write(elsewhere.Path() + "/Broken.json", "{");
     fs::create_symlink(elsewhere.Path() + "/gone", elsewhere.Path() + "/Gone.json");
     fs::create_symlink(elsewhere.Path(), folder.Path() + "/UIPrefabs/elsewhere");
-    drive::Session session;
-    session.options.game.contentFolders = {folder.Path()};
-    session.printer = [](const std::string&) {};
-    drive::Script script(session);
-    EXPECT_TRUE(script.Run("until LoginUI", "script")) << engine::Join(script.Complaints(), "\n");
-    session.Stop();
+    const Start start = StartOn(folder.Path());
+    EXPECT_TRUE(start.reachedTheTitle) << engine::Join(start.complaints, "\n");
     EXPECT_THAT(check::Run({folder.Path()}), testing::IsEmpty());
 }
 

@@ -1,11 +1,11 @@
 #include <map>
 
 #include "check/Check.h"
-#include "drive/Script.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/Starts.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -15,13 +15,9 @@ namespace {
 
 /// The start refuses a content folder with lines that begin so, and the check reports the same.
 void ExpectRefused(const std::string& folder, const std::vector<std::string>& lines) {
-    drive::Session session;
-    session.options.game.contentFolders = {folder};
-    session.printer = [](const std::string&) {};
-    drive::Script script(session);
-    EXPECT_FALSE(script.Run("until LoginUI", "script"));
-    session.Stop();
-    const std::string told = engine::Join(script.Complaints(), "\n");
+    const Start start = StartOn(folder);
+    EXPECT_FALSE(start.reachedTheTitle);
+    const std::string told = engine::Join(start.complaints, "\n");
     const std::vector<std::string> findings = check::Run({folder});
     for (const std::string& line : lines) {
         EXPECT_THAT(told, HasSubstr(line));
